@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages vellumor needs to build, run and test,
+# skipping those already present. Needs root (or sudo) on Debian 12.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libbenchmark-dev
+    fonts-dejavu-core
+    # the end-to-end tests: a real X server, a window manager, real input
+    xvfb xauth xdotool x11-utils openbox
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

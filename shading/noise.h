@@ -1,0 +1,38 @@
+#pragma once
+
+// The program's single source of randomness.
+//
+// A 32-bit linear congruential generator whose state starts at 0 and is never
+// seeded from anything else, so every run of the program draws the same
+// sequence and every picture is reproducible bit for bit. The shading loop
+// draws exactly one value per pixel and never resets the state: a second
+// shading continues where the first stopped.
+
+#include <cstdint>
+
+namespace shading {
+
+class NoiseGenerator
+{
+public:
+    static constexpr std::uint32_t Multiplier = 134775813; // 0x08088405
+    static constexpr std::uint32_t Increment = 1;
+
+    explicit NoiseGenerator(std::uint32_t seed = 0) : NoiseSeed(seed) { }
+
+    // Advances the state by one step and returns state * 2^-32, a value in [0, 1).
+    // The value is exact; it is handed out in extended precision because the
+    // shading arithmetic that consumes it is carried out there.
+    long double NextNoise()
+    {
+        NoiseSeed = NoiseSeed * Multiplier + Increment; // unsigned: wraps modulo 2^32
+        return static_cast<long double>(NoiseSeed) * 0x1p-32L;
+    }
+
+    std::uint32_t seed() const { return NoiseSeed; }
+
+private:
+    std::uint32_t NoiseSeed;
+};
+
+} // namespace shading

@@ -1,0 +1,209 @@
+// The drawing window: its surface, PutPixel's byte layout, and when a pixel
+// reaches the screen.
+
+#include "Graph2d.h"
+#include "imageview.h"
+#include "memorysurface.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+constexpr int Size = shading::ImageSize;
+
+bool allBytesAre(const QImage &image, uchar value)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int i = 0; i < 3 * image.width(); ++i) {
+            if (row[i] != value)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Counts the paints a widget receives.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_Draw2D : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void preparedSurfaceIsWhite();
+    void putPixelLayout_data();
+    void putPixelLayout();
+    void putPixelOutsideWritesNothing_data();
+    void putPixelOutsideWritesNothing();
+    void pixelShownOnlyAfterRedraw();
+    void fillShownAtNextPaint();
+    void pictureStaysTopLeft_data();
+    void pictureStaysTopLeft();
+    void shadingIntoWindow();
+
+private:
+    TDraw2D *m_window = nullptr;
+    ImageView *m_image = nullptr;
+};
+
+void tst_Draw2D::init()
+{
+    m_window = new TDraw2D;
+    m_window->PrepareImage(Size, Size);
+    m_window->FillImage(255, 255, 255);
+    m_image = m_window->findChild<ImageView *>("Image1");
+    QVERIFY(m_image);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_Draw2D::cleanup()
+{
+    delete m_window;
+}
+
+void tst_Draw2D::preparedSurfaceIsWhite()
+{
+    TDraw2D window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("2D - Curves"));
+    window.PrepareImage(Size, Size);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.image().format(), QImage::Format_BGR888);
+    QCOMPARE(window.image().size(), QSize(Size, Size));
+    QVERIFY(window.image().bytesPerLine() >= 3 * Size);
+    QVERIFY(allBytesAre(window.image(), 255));
+    window.FillImage(0, 0, 0);
+    QVERIFY(allBytesAre(window.image(), 0));
+    window.FillImage(255, 255, 255);
+    QVERIFY(allBytesAre(window.image(), 255));
+}
+
+void tst_Draw2D::putPixelLayout_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("offset"); // of the pixel's first byte in the surface
+    QTest::newRow("top-left") << QPoint(0, 0) << 0;
+    QTest::newRow("second pixel") << QPoint(1, 0) << 3;
+    QTest::newRow("second row") << QPoint(0, 1) << 3 * Size;
+    QTest::newRow("bottom-right") << QPoint(255, 255) << 3 * Size * Size - 3;
+}
+
+void tst_Draw2D::putPixelLayout()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, offset);
+    m_window->PutPixel({ point.x(), point.y() }, 1, 2, 3);
+    const QImage &image = m_window->image();
+    const uchar *pixel = image.constScanLine(offset / (3 * Size)) + offset % (3 * Size);
+    QCOMPARE(pixel[0], uchar(3));
+    QCOMPARE(pixel[1], uchar(2));
+    QCOMPARE(pixel[2], uchar(1));
+    // Nothing else changed.
+    QImage expected(Size, Size, QImage::Format_BGR888);
+    expected.fill(Qt::white);
+    expected.setPixelColor(point, QColor(1, 2, 3));
+    QCOMPARE(image, expected);
+}
+
+void tst_Draw2D::putPixelOutsideWritesNothing_data()
+{
+    QTest::addColumn<QPoint>("point");
+    constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+    QTest::newRow("left") << QPoint(-1, 0);
+    QTest::newRow("right") << QPoint(Size, 0);
+    QTest::newRow("above") << QPoint(0, -1);
+    QTest::newRow("below") << QPoint(0, Size);
+    QTest::newRow("far right of the last row") << QPoint(Size, Size - 1);
+    QTest::newRow("extremes") << QPoint(Max, Min);
+    QTest::newRow("extremes reversed") << QPoint(Min, Max);
+}
+
+void tst_Draw2D::putPixelOutsideWritesNothing()
+{
+    QFETCH(QPoint, point);
+    m_window->PutPixel({ point.x(), point.y() }, 1, 2, 3);
+    QVERIFY(allBytesAre(m_window->image(), 255));
+}
+
+void tst_Draw2D::pixelShownOnlyAfterRedraw()
+{
+    m_window->PutPixel({ 10, 20 }, 1, 2, 3);
+    m_window->PutPixel({ 200, 250 }, 4, 5, 6);
+    QCOMPARE(m_image->grab().toImage().pixelColor(10, 20), QColor(Qt::white));
+    m_window->redrawImage();
+    const QImage shown = m_image->grab().toImage();
+    QCOMPARE(shown.pixelColor(10, 20), QColor(1, 2, 3));
+    QCOMPARE(shown.pixelColor(200, 250), QColor(4, 5, 6));
+}
+
+void tst_Draw2D::fillShownAtNextPaint()
+{
+    m_window->PutPixel({ 5, 5 }, 1, 2, 3);
+    m_window->FillImage(10, 20, 30);
+    const QImage shown = m_image->grab().toImage();
+    QCOMPARE(shown.pixelColor(5, 5), QColor(10, 20, 30));
+    QCOMPARE(shown.pixelColor(255, 255), QColor(10, 20, 30));
+}
+
+void tst_Draw2D::pictureStaysTopLeft_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << false << QSize(400, 350);
+    QTest::newRow("smaller") << false << QSize(100, 120);
+    QTest::newRow("maximized") << true << QSize();
+}
+
+void tst_Draw2D::pictureStaysTopLeft()
+{
+    QFETCH(bool, maximized);
+    QFETCH(QSize, size);
+    if (maximized)
+        m_window->showMaximized();
+    else
+        m_window->resize(size);
+    QTRY_VERIFY(maximized ? m_window->isMaximized() : m_window->size() == size);
+
+    auto *panel = m_window->findChild<QWidget *>("Panel1");
+    QTRY_COMPARE(panel->geometry(), QRect(0, 0, Size, Size));
+    QCOMPARE(m_image->geometry(), QRect(0, 0, Size, Size));
+    if (m_window->width() > Size && m_window->height() > Size) {
+        const QImage shown = m_window->grab().toImage();
+        QCOMPARE(shown.pixelColor(m_window->width() - 1, m_window->height() - 1),
+                 QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(Size, 0), QColor(Qt::white));
+    }
+}
+
+void tst_Draw2D::shadingIntoWindow()
+{
+    PaintCounter counter;
+    m_image->installEventFilter(&counter);
+    shading::NoiseGenerator noise, reference;
+    MemorySurface expected;
+    shading::shadeArea(noise, 20, { 200, 180, 80 }, *m_window);
+    shading::shadeArea(reference, 20, { 200, 180, 80 }, expected);
+    QCOMPARE(counter.paints, 17); // each redraw paints at once
+
+    const QImage &image = m_window->image();
+    for (int y = 0; y < Size; ++y)
+        QVERIFY(std::equal(image.constScanLine(y), image.constScanLine(y) + 3 * Size,
+                           expected.bytes.begin() + y * MemorySurface::RowBytes));
+    QCOMPARE(m_image->grab().toImage().convertToFormat(QImage::Format_BGR888), image);
+}
+
+QTEST_MAIN(tst_Draw2D)
+#include "tst_draw2d.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+// The drawing window: holds the picture and shows it.
+//
+// TDraw2D owns Panel1, and on it Image1, whose picture is the drawing surface:
+// W x H pixels of three bytes each, stored blue, green, red. The control panel
+// creates the one instance, Draw2D, at start-up and prepares a 256 x 256 white
+// surface; the shading loop then writes into it pixel by pixel through
+// PutPixel() and makes its progress visible through redrawImage().
+
+#include "shading.h"
+#include "ui_Graph2d.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+class TDraw2D : public QWidget, public shading::ShadingTarget
+{
+    Q_OBJECT
+public:
+    explicit TDraw2D(QWidget *parent = nullptr);
+    ~TDraw2D() override;
+
+    // Sizes the surface to W x H white pixels at the top left of the window and shows the window.
+    void PrepareImage(std::int32_t width, std::int32_t height);
+    // Paints the whole surface in one colour; shown at the window's next paint.
+    void FillImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+    // Writes one pixel into the surface only; points outside it are ignored.
+    void PutPixel(shading::PixelPoint point, std::uint8_t red, std::uint8_t green,
+                  std::uint8_t blue) override;
+    // Image1's immediate redraw.
+    void redrawImage() override;
+
+    const QImage &image() const { return ui.Image1->picture(); }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Ui::TDraw2D ui;
+};
+
+// The program's one drawing window.
+extern QPointer<TDraw2D> Draw2D;

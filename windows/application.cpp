@@ -1,0 +1,43 @@
+#include "application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) { }
+
+Application::~Application() = default;
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportFailure(std::current_exception());
+        return true;
+    }
+}
+
+QString applicationTitle()
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString stem = program.section(u'.', 0, 0).toLower();
+    if (stem.isEmpty())
+        return stem;
+    return stem.front().toUpper() + stem.mid(1);
+}
+
+void reportFailure(std::exception_ptr failure)
+{
+    QString message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QObject::tr("An unknown failure occurred.");
+    }
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,182 @@
+#include "spinedit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int ArrowButtonWidth = 15;
+// The arrows repeat while held: first after this delay, then at this interval.
+constexpr int RepeatDelayMs = 400;
+constexpr int RepeatIntervalMs = 100;
+
+SpinEdit::Beeper &beeper()
+{
+    static SpinEdit::Beeper current = [] { QApplication::beep(); };
+    return current;
+}
+
+QToolButton *makeArrowButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAccessibleName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(RepeatDelayMs);
+    button->setAutoRepeatInterval(RepeatIntervalMs);
+    button->setFixedWidth(ArrowButtonWidth);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    return button;
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QWidget(parent),
+      m_edit(new QLineEdit(this)),
+      m_up(makeArrowButton(Qt::UpArrow, tr("Increase"), this)),
+      m_down(makeArrowButton(Qt::DownArrow, tr("Decrease"), this))
+{
+    auto *arrows = new QVBoxLayout;
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    arrows->addWidget(m_up);
+    arrows->addWidget(m_down);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit);
+    layout->addLayout(arrows);
+
+    m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_edit->setTextMargins(0, 0, 0, 0);
+    m_edit->installEventFilter(this);
+    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // A press moves the focus into the field; the step itself comes with the
+    // release over the button, and with every repeat while it is held.
+    for (QToolButton *button : { m_up, m_down })
+        connect(button, &QToolButton::pressed, this,
+                [this] { m_edit->setFocus(Qt::MouseFocusReason); });
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+SpinEdit::~SpinEdit() = default;
+
+int SpinEdit::value() const
+{
+    return parseInteger(m_edit->text()).value_or(m_minValue);
+}
+
+void SpinEdit::setValue(int value)
+{
+    m_edit->setText(QString::number(value));
+}
+
+QString SpinEdit::text() const
+{
+    return m_edit->text();
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    const std::int64_t next = std::int64_t(value()) + std::int64_t(steps) * m_increment;
+    setValue(int(std::clamp<std::int64_t>(next, m_minValue, m_maxValue)));
+}
+
+std::optional<std::int32_t> SpinEdit::parseInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return std::nullopt;
+
+    // Accumulate the magnitude; the negative range reaches one further.
+    const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + negative;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    return std::int32_t(negative ? -magnitude : magnitude);
+}
+
+SpinEdit::Beeper SpinEdit::setBeeper(Beeper replacement)
+{
+    return std::exchange(beeper(), std::move(replacement));
+}
+
+bool SpinEdit::acceptsTypedText(const QString &text) const
+{
+    const QChar c = text.front();
+    if (c == u'\r' || c == u'\n')
+        return false; // Enter is not part of a number
+    if (c.category() == QChar::Other_Control)
+        return true; // editing keys: Backspace, Ctrl+V, ...
+    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-')
+        return true;
+    return text == locale().decimalPoint();
+}
+
+bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_edit)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepBy(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            || (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)
+                && !acceptsTypedText(key->text()))) {
+            beeper()();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        // Moving to another control holds the value within the limits;
+        // switching to another window leaves the text alone.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            holdWithinLimits();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpinEdit::holdWithinLimits()
+{
+    const int current = value();
+    const int held = std::clamp(current, m_minValue, m_maxValue);
+    if (held != current)
+        setValue(held);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// SpinEdit: an integer edit field with up and down arrow buttons.
+//
+// Unlike QSpinBox it keeps whatever text the user types and reads its value
+// from that text only when asked: a decimal integer, with leading blanks and
+// one sign allowed, that fits 32 bits; any other text reads as the minimum.
+// The value is held within its limits only when the focus moves on to
+// another control, and when the arrows or the Up and Down keys step it.
+// Typed characters that cannot belong to a number are refused with a beep.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+
+class SpinEdit : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(int increment READ increment WRITE setIncrement)
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
+public:
+    using Beeper = std::function<void()>;
+
+    explicit SpinEdit(QWidget *parent = nullptr);
+    ~SpinEdit() override;
+
+    int minValue() const { return m_minValue; }
+    void setMinValue(int value) { m_minValue = value; }
+    int maxValue() const { return m_maxValue; }
+    void setMaxValue(int value) { m_maxValue = value; }
+    int increment() const { return m_increment; }
+    void setIncrement(int value) { m_increment = value; }
+
+    // The integer the text spells, or the minimum if it spells none.
+    int value() const;
+    // Writes the value as decimal text.
+    void setValue(int value);
+    QString text() const;
+
+    // Adds `steps` increments to the value, held within the limits.
+    void stepBy(int steps);
+
+    QLineEdit *lineEdit() const { return m_edit; }
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+    // A decimal integer with leading blanks and one sign that fits 32 bits.
+    static std::optional<std::int32_t> parseInteger(QStringView text);
+
+    // What a refused key does; QApplication::beep() unless replaced.
+    // Returns the previous one.
+    static Beeper setBeeper(Beeper beeper);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool acceptsTypedText(const QString &text) const;
+    void holdWithinLimits();
+
+    QLineEdit *m_edit = nullptr;
+    QToolButton *m_up = nullptr;
+    QToolButton *m_down = nullptr;
+    int m_minValue = 0;
+    int m_maxValue = 100;
+    int m_increment = 1;
+};
