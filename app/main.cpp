@@ -1,13 +1,20 @@
+#include "Control_Panel.h"
 #include "Graph2d.h"
 #include "application.h"
+
+#include "noise.h"
 
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
-    TDraw2D window;
-    Draw2D = &window;
-    window.setWindowTitle(applicationTitle());
-    window.PrepareImage(shading::ImageSize, shading::ImageSize);
-    window.FillImage(255, 255, 255);
+    // The drawing window is the main window: closing it ends the program,
+    // while closing the control panel only hides the panel.
+    app.setQuitOnLastWindowClosed(false);
+
+    shading::NoiseGenerator noise;
+    TControlPanel panel(noise);
+    if (Draw2D)
+        QObject::connect(Draw2D, &TDraw2D::closed, &app, &QCoreApplication::quit);
+    panel.show();
     return app.exec();
 }

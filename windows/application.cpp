@@ -21,7 +21,12 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 QString applicationTitle()
 {
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return titleForProgram(QCoreApplication::applicationFilePath());
+}
+
+QString titleForProgram(const QString &programPath)
+{
+    const QString program = QFileInfo(programPath).fileName();
     const QString stem = program.section(u'.', 0, 0).toLower();
     if (stem.isEmpty())
         return stem;

@@ -23,6 +23,8 @@ public:
 
 // The program file's name up to its first ".", lower case but for its first
 // character: "Vellumor" for "vellumor". Message boxes carry it.
+QString titleForProgram(const QString &programPath);
+// The title of this program.
 QString applicationTitle();
 
 // Shows a failure in a message box with the error icon and an OK button.

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QWidget>
 
-FramePlacement::FramePlacement(QWidget *window, QPoint frameTopLeft,
-                               std::optional<QSize> outerSize, QSize minimumClient)
+FramePlacement::FramePlacement(QWidget *window, Where where, std::optional<QSize> outerSize,
+                               QSize minimumClient)
     : QObject(window),
       m_window(window),
-      m_frameTopLeft(frameTopLeft),
+      m_where(std::move(where)),
       m_outerSize(outerSize),
       m_minimumClient(minimumClient)
 {
@@ -29,7 +29,7 @@ void FramePlacement::place()
         const QSize framed = m_outerSize->shrunkBy(margins);
         m_window->resize(framed.expandedTo(m_minimumClient));
     }
-    m_window->move(m_frameTopLeft);
+    m_window->move(m_where(m_window->size().grownBy(margins)));
 }
 
 bool FramePlacement::eventFilter(QObject *watched, QEvent *event)

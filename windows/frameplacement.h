@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -24,9 +25,12 @@ class FramePlacement : public QObject
 {
     Q_OBJECT
 public:
-    // The window's frame goes to `frameTopLeft`. With `outerSize`, the frame
+    // Where the frame's top-left corner goes, given the frame's size.
+    using Where = std::function<QPoint(QSize frameSize)>;
+
+    // The window's frame goes where `where` says. With `outerSize`, the frame
     // is that size, as long as the client area keeps at least `minimumClient`.
-    FramePlacement(QWidget *window, QPoint frameTopLeft, std::optional<QSize> outerSize = {},
+    FramePlacement(QWidget *window, Where where, std::optional<QSize> outerSize = {},
                    QSize minimumClient = {});
     ~FramePlacement() override;
 
@@ -37,7 +41,7 @@ protected:
 
 private:
     QWidget *m_window;
-    QPoint m_frameTopLeft;
+    Where m_where;
     std::optional<QSize> m_outerSize;
     QSize m_minimumClient;
     std::optional<QMargins> m_appliedFrame;

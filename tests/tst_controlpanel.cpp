@@ -1,0 +1,402 @@
+// The control panel: start-up, the commands, the roughness box and the
+// failure handler.
+
+#include "application.h"
+#include "imageview.h"
+#include "panelfixture.h"
+#include "spinedit.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+class tst_ControlPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void layoutAndFonts();
+    void tabOrder();
+    void areaShadingShadesFirstPicture();
+    void roughnessBox_data();
+    void roughnessBox();
+    void pastedTextIsNotFiltered();
+    void localeDecimalSeparator();
+    void activatingAnotherWindowKeepsText();
+    void arrowButtonRepeatsWhileHeld();
+    void arrowReleasedOffButtonDoesNotStep();
+    void closingPanelOnlyHidesIt();
+    void exitEndsEventLoop();
+    void failureIsShownAndProgramGoesOn();
+    void title_data();
+    void title();
+
+private:
+    PanelFixture m_fixture;
+    SpinEdit *m_spin = nullptr;
+    int m_beeps = 0;
+    SpinEdit::Beeper m_previousBeeper;
+};
+
+void tst_ControlPanel::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_beeps = 0;
+    m_previousBeeper = SpinEdit::setBeeper([this] { ++m_beeps; });
+    m_fixture.start();
+    m_spin = m_fixture.child<SpinEdit>("SpinRoughness");
+    QVERIFY(m_spin);
+}
+
+void tst_ControlPanel::cleanup()
+{
+    m_fixture.panel.reset();
+    SpinEdit::setBeeper(m_previousBeeper);
+}
+
+void tst_ControlPanel::startUp()
+{
+    TControlPanel *panel = m_fixture.panel.get();
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Control Panel"));
+    QCOMPARE(ControlPanel.data(), panel);
+    QVERIFY(Draw2D);
+    QCOMPARE(Draw2D->windowTitle(), applicationTitle());
+    QVERIFY(Draw2D->isVisible());
+
+    // Outer frames at their places; the panel's outer size. The offscreen
+    // platform draws no frame, so outer and inner coincide here.
+    QCOMPARE(panel->frameGeometry(), QRect(6, 104, 264, 166));
+    QCOMPARE(Draw2D->frameGeometry().topLeft(), QPoint(320, 100));
+    QCOMPARE(Draw2D->size(), QSize(256, 256));
+    QVERIFY(!panel->frameGeometry().intersects(Draw2D->frameGeometry()));
+
+    QCOMPARE(QApplication::activeWindow(), panel);
+    QCOMPARE(QApplication::focusWidget(), m_fixture.child<QPushButton>("Color_Change_Button"));
+
+    QCOMPARE(Draw2D->image(), [] {
+        QImage white(256, 256, QImage::Format_BGR888);
+        white.fill(Qt::white);
+        return white;
+    }());
+    QCOMPARE(Draw2D->grab().toImage().pixelColor(128, 128), QColor(Qt::white));
+
+    auto *swatch = m_fixture.child<ImageView>("ColorIndicator");
+    QImage expectedSwatch(113, 33, QImage::Format_BGR888);
+    expectedSwatch.fill(QColor(200, 180, 80));
+    QCOMPARE(swatch->picture(), expectedSwatch);
+    QCOMPARE(swatch->grab().toImage().pixelColor(56, 16), QColor(200, 180, 80));
+    QCOMPARE(swatch->accessibleDescription(),
+             QStringLiteral("Shading colour: red 200, green 180, blue 80"));
+    QCOMPARE(panel->shadingColor(), (shading::Color{ 200, 180, 80 }));
+
+    QCOMPARE(m_spin->text(), QStringLiteral("20"));
+    QCOMPARE(m_spin->value(), 20);
+}
+
+void tst_ControlPanel::layoutAndFonts()
+{
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+        QString text;
+        int pixelSize;
+    } controls[] = {
+        { "Color_Change_Button", { 8, 8, 105, 33 }, "Color Change", 10 },
+        { "AreaButton", { 8, 80, 105, 33 }, "Area Shading", 10 },
+        { "ExitButton", { 120, 80, 113, 33 }, "Exit", 10 },
+        { "StaticText4", { 7, 124, 11, 15 }, {}, 9 },
+        { "StaticText5", { 20, 124, 74, 15 }, {}, 9 },
+    };
+    for (const auto &control : controls) {
+        auto *widget = m_fixture.child<QWidget>(control.name);
+        QVERIFY2(widget, control.name);
+        QCOMPARE(widget->geometry(), control.geometry);
+        QCOMPARE(widget->font().pixelSize(), control.pixelSize);
+        if (!control.text.isEmpty())
+            QCOMPARE(widget->property("text").toString(), control.text);
+    }
+    QCOMPARE(m_fixture.child<QWidget>("ColorIndicator")->geometry(), QRect(120, 8, 113, 33));
+    QCOMPARE(m_spin->geometry(), QRect(192, 48, 41, 22));
+    QCOMPARE(m_spin->lineEdit()->font().pixelSize(), 10);
+    auto *caption = m_fixture.child<QLabel>("StaticText1");
+    QCOMPARE(caption->text(), QStringLiteral("Roughness (0..255)"));
+    QCOMPARE(caption->pos(), QPoint(8, 48));
+    QCOMPARE(caption->font().pixelSize(), 13);
+    QVERIFY(caption->width() >= caption->sizeHint().width()); // sized to its text
+    QVERIFY(caption->geometry().right() < m_spin->geometry().left());
+    QCOMPARE(caption->buddy(), m_spin);
+}
+
+void tst_ControlPanel::tabOrder()
+{
+    const QList<QWidget *> order = {
+        m_fixture.child<QPushButton>("AreaButton"),
+        m_fixture.child<QPushButton>("ExitButton"),
+        m_spin->lineEdit(),
+        m_fixture.child<QPushButton>("Color_Change_Button"),
+    };
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
+}
+
+void tst_ControlPanel::areaShadingShadesFirstPicture()
+{
+    auto *area = m_fixture.child<QPushButton>("AreaButton");
+    QTest::mouseClick(area, Qt::LeftButton);
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
+    QCOMPARE(m_fixture.noise.seed() & 0xffffu, 0u);
+}
+
+// Each row types into the box (after selecting its text), then acts.
+void tst_ControlPanel::roughnessBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("shadedWith"); // -1: no shading
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("300 then Area Shading") << "300" << "area" << "255" << 255 << 0;
+    QTest::newRow("beyond 32 bits") << "2147483648" << "area" << "2147483648" << 0 << 0;
+    QTest::newRow("far beyond 32 bits") << "99999999999999999999" << "area"
+                                        << "99999999999999999999" << 0 << 0;
+    QTest::newRow("below 32 bits") << "-2147483649" << "area" << "-2147483649" << 0 << 0;
+    QTest::newRow("32-bit minimum") << "-2147483648" << "area" << "0" << 0 << 0;
+    QTest::newRow("fraction") << "2.5" << "area" << "2.5" << 0 << 0;
+    QTest::newRow("lone minus") << "-" << "area" << "-" << 0 << 0;
+    QTest::newRow("lone plus") << "+" << "area" << "+" << 0 << 0;
+    QTest::newRow("two signs") << "+-5" << "area" << "+-5" << 0 << 0;
+    QTest::newRow("empty") << "" << "area" << "" << 0 << 0;
+    QTest::newRow("plus sign") << "+37" << "area" << "+37" << 37 << 0;
+    QTest::newRow("in range") << "128" << "area" << "128" << 128 << 0;
+    QTest::newRow("-5 then Tab") << "-5" << "tab" << "0" << -1 << 0;
+    QTest::newRow("-5 then Shift+Tab") << "-5" << "backtab" << "0" << -1 << 0;
+    QTest::newRow("1000 then Exit's click") << "1000" << "pressExit" << "255" << -1 << 0;
+    QTest::newRow("letter beeps") << "7x" << "none" << "7" << -1 << 1;
+    QTest::newRow("space beeps") << " " << "none" << "20" << -1 << 1;
+    QTest::newRow("Enter beeps") << "" << "enter" << "20" << -1 << 1;
+    QTest::newRow("253 then Up, Up") << "253" << "up up" << "255" << -1 << 0;
+    QTest::newRow("3 then Down") << "3" << "down" << "0" << -1 << 0;
+    QTest::newRow("fraction then Up") << "2.5" << "up" << "5" << -1 << 0;
+    QTest::newRow("32-bit maximum then Up") << "2147483647" << "up" << "255" << -1 << 0;
+    QTest::newRow("20 then down button") << "20" << "downButton" << "15" << -1 << 0;
+    QTest::newRow("20 then up button") << "20" << "upButton" << "25" << -1 << 0;
+    QTest::newRow("Backspace edits") << "123" << "backspace" << "12" << -1 << 0;
+}
+
+void tst_ControlPanel::roughnessBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, action);
+    QFETCH(QString, expectedText);
+    QFETCH(int, shadedWith);
+    QFETCH(int, beeps);
+
+    QLineEdit *edit = m_spin->lineEdit();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty() && action == "area")
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+
+    for (const QString &step : action.split(u' ')) {
+        if (step == "area")
+            QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
+        else if (step == "pressExit")
+            QTest::mousePress(m_fixture.child<QPushButton>("ExitButton"), Qt::LeftButton);
+        else if (step == "tab")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else if (step == "backtab")
+            QTest::keyClick(edit, Qt::Key_Backtab);
+        else if (step == "enter")
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (step == "up")
+            QTest::keyClick(edit, Qt::Key_Up);
+        else if (step == "down")
+            QTest::keyClick(edit, Qt::Key_Down);
+        else if (step == "upButton")
+            QTest::mouseClick(m_spin->upButton(), Qt::LeftButton);
+        else if (step == "downButton")
+            QTest::mouseClick(m_spin->downButton(), Qt::LeftButton);
+        else if (step == "backspace")
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    QCOMPARE(m_spin->text(), expectedText);
+    QCOMPARE(m_beeps, beeps);
+    if (shadedWith >= 0)
+        QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ shadedWith }));
+    else
+        QCOMPARE(m_fixture.noise.seed(), 0u); // nothing shaded
+}
+
+void tst_ControlPanel::pastedTextIsNotFiltered()
+{
+    QLineEdit *edit = m_spin->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("  -7x"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_spin->text(), QStringLiteral("  -7x"));
+    QCOMPARE(m_spin->value(), 0);
+    QCOMPARE(m_beeps, 0);
+
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("   42"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_spin->value(), 42); // leading blanks are allowed
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(m_spin->text(), QStringLiteral("   42")); // within the limits: left as typed
+}
+
+void tst_ControlPanel::localeDecimalSeparator()
+{
+    QLineEdit *edit = m_spin->lineEdit();
+    m_spin->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2,5."));
+    QCOMPARE(m_spin->text(), QStringLiteral("2,5"));
+    QCOMPARE(m_beeps, 1);
+    QCOMPARE(m_spin->value(), 0);
+}
+
+void tst_ControlPanel::activatingAnotherWindowKeepsText()
+{
+    QLineEdit *edit = m_spin->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("300"));
+    Draw2D->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
+    QCOMPARE(m_spin->text(), QStringLiteral("300"));
+    m_fixture.panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.panel.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(m_spin->text(), QStringLiteral("255"));
+}
+
+void tst_ControlPanel::arrowButtonRepeatsWhileHeld()
+{
+    QToolButton *up = m_spin->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    // The press moves the focus into the box but does not step yet.
+    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
+    QCOMPARE(m_spin->value(), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(m_spin->value() >= 30, 3000); // repeats while held
+    const int held = m_spin->value();
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QVERIFY(m_spin->value() >= held + 5); // the release adds its own step
+    const int released = m_spin->value();
+    QTest::qWait(250);
+    QCOMPARE(m_spin->value(), released); // and the repeating stops
+    QCOMPARE(up->autoRepeatDelay(), 400);
+    QCOMPARE(up->autoRepeatInterval(), 100);
+}
+
+void tst_ControlPanel::arrowReleasedOffButtonDoesNotStep()
+{
+    QToolButton *down = m_spin->downButton();
+    QTest::mousePress(down, Qt::LeftButton);
+    QMouseEvent away(QEvent::MouseMove, QPointF(-50, -50), down->mapToGlobal(QPointF(-50, -50)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(down, &away);
+    QTest::mouseRelease(down, Qt::LeftButton, {}, QPoint(-50, -50));
+    QCOMPARE(m_spin->text(), QStringLiteral("20"));
+}
+
+void tst_ControlPanel::closingPanelOnlyHidesIt()
+{
+    m_fixture.panel->close();
+    QVERIFY(!m_fixture.panel->isVisible());
+    QVERIFY(Draw2D);
+    QVERIFY(Draw2D->isVisible());
+}
+
+void tst_ControlPanel::exitEndsEventLoop()
+{
+    QTimer::singleShot(0, this, [this] {
+        QTest::mouseClick(m_fixture.child<QPushButton>("ExitButton"), Qt::LeftButton);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void tst_ControlPanel::failureIsShownAndProgramGoesOn()
+{
+    auto *button = new QPushButton(m_fixture.panel.get());
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, this, [&clicks] {
+        if (++clicks == 1)
+            throw std::runtime_error("The surface could not be shaded.");
+    });
+    button->show();
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("The surface could not be shaded."));
+    QCOMPARE(title, applicationTitle());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::Ok);
+
+    QTest::mouseClick(button, Qt::LeftButton); // the program goes on
+    QCOMPARE(clicks, 2);
+    QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+}
+
+void tst_ControlPanel::title_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "/usr/bin/vellumor" << "Vellumor";
+    QTest::newRow("upper case") << "/opt/VELLUMOR" << "Vellumor";
+    QTest::newRow("dots") << "/tmp/vellumor.debug.bin" << "Vellumor";
+    QTest::newRow("leading dot") << "/tmp/.hidden" << "";
+}
+
+void tst_ControlPanel::title()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+    QCOMPARE(titleForProgram(program), expected);
+}
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    tst_ControlPanel test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_controlpanel.moc"

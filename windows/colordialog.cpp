@@ -1,0 +1,181 @@
+#include "colordialog.h"
+
+#include "frameplacement.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int BasicColumns = 8;
+constexpr int CustomColumns = 8;
+
+// Eight hues from red round to magenta, in five shades each, and a row of greys.
+QList<QColor> basicColors()
+{
+    constexpr int Hues[BasicColumns] = { 0, 30, 60, 120, 180, 210, 240, 300 };
+    constexpr struct { int saturation, value; } Shades[] = {
+        { 64, 255 }, { 128, 255 }, { 255, 255 }, { 255, 192 }, { 255, 128 },
+    };
+    QList<QColor> colors;
+    for (const auto &shade : Shades) {
+        for (int hue : Hues)
+            colors.append(QColor::fromHsv(hue, shade.saturation, shade.value));
+    }
+    for (int i = 0; i < BasicColumns; ++i)
+        colors.append(QColor::fromRgb(0x010101 * (255 * i / (BasicColumns - 1))));
+    return colors;
+}
+
+} // namespace
+
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
+}
+
+TColor toTColor(const QColor &color)
+{
+    return TColor(color.red()) + 256 * TColor(color.green()) + 65536 * TColor(color.blue());
+}
+
+QPoint centredPlacement(QSize screenSize, QSize dialogSize)
+{
+    // Integer division truncates toward zero, also when the dialog is larger than the screen.
+    return { (screenSize.width() - dialogSize.width()) / 2,
+             (screenSize.height() - dialogSize.height()) / 3 };
+}
+
+ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
+{
+    ui.setupUi(this);
+    ui.basicColors->setColors(basicColors(), BasicColumns);
+    ui.customColors->setColors(QList<QColor>(CustomColorCount), CustomColumns);
+
+    connect(ui.basicColors, &ColorGrid::colorPicked, this, [this](const QColor &color) {
+        showColor(color);
+    });
+    connect(ui.customColors, &ColorGrid::colorPicked, this, [this](const QColor &color) {
+        showColor(color);
+    });
+    connect(ui.defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
+    connect(ui.addButton, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
+    connect(ui.hueSatField, &HueSatField::picked, this, [this](int hue, int saturation) {
+        const QSignalBlocker blockHue(ui.hueBox), blockSat(ui.satBox);
+        ui.hueBox->setValue(hue);
+        ui.satBox->setValue(saturation);
+        takeHslFields();
+    });
+    connect(ui.luminanceBar, &LuminanceBar::picked, ui.lumBox, &QSpinBox::setValue);
+    for (QSpinBox *box : { ui.redBox, ui.greenBox, ui.blueBox })
+        connect(box, &QSpinBox::valueChanged, this, &ColorDialogWindow::takeRgbFields);
+    for (QSpinBox *box : { ui.hueBox, ui.satBox, ui.lumBox })
+        connect(box, &QSpinBox::valueChanged, this, &ColorDialogWindow::takeHslFields);
+
+    ui.buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+    showColor(Qt::black);
+}
+
+ColorDialogWindow::~ColorDialogWindow() = default;
+
+void ColorDialogWindow::setCurrentColor(const QColor &color)
+{
+    showColor(color);
+    ui.basicColors->selectColor(color);
+}
+
+QList<QColor> ColorDialogWindow::customColors() const
+{
+    return ui.customColors->colors();
+}
+
+void ColorDialogWindow::setCustomColors(const QList<QColor> &colors)
+{
+    ui.customColors->setColors(colors, CustomColumns);
+}
+
+bool ColorDialogWindow::isExpanded() const
+{
+    return ui.editor->isVisibleTo(this);
+}
+
+void ColorDialogWindow::expand()
+{
+    ui.editor->show();
+    ui.defineButton->setEnabled(false);
+    ui.hueBox->setFocus(Qt::OtherFocusReason);
+}
+
+void ColorDialogWindow::addToCustomColors()
+{
+    // The selected slot takes the colour, and the next slot is selected.
+    const int slot = ui.customColors->currentIndex();
+    ui.customColors->setColorAt(slot, m_current);
+    ui.customColors->setCurrentIndex((slot + 1) % CustomColorCount);
+}
+
+void ColorDialogWindow::showColor(const QColor &color, Source source)
+{
+    m_current = color.toRgb();
+    const QSignalBlocker blockers[] = { QSignalBlocker(ui.redBox), QSignalBlocker(ui.greenBox),
+                                        QSignalBlocker(ui.blueBox), QSignalBlocker(ui.hueBox),
+                                        QSignalBlocker(ui.satBox), QSignalBlocker(ui.lumBox) };
+    ui.redBox->setValue(m_current.red());
+    ui.greenBox->setValue(m_current.green());
+    ui.blueBox->setValue(m_current.blue());
+    if (source != Source::HslFields) {
+        // A grey has no hue; keep the one shown.
+        if (m_current.hslHue() >= 0)
+            ui.hueBox->setValue(m_current.hslHue());
+        ui.satBox->setValue(m_current.hslSaturation());
+        ui.lumBox->setValue(m_current.lightness());
+    }
+    ui.hueSatField->setHueSat(ui.hueBox->value(), ui.satBox->value());
+    ui.luminanceBar->setColor(ui.hueBox->value(), ui.satBox->value(), ui.lumBox->value());
+
+    QPalette palette = ui.sample->palette();
+    palette.setColor(QPalette::Window, m_current);
+    ui.sample->setPalette(palette);
+    ui.sample->setAccessibleDescription(tr("Red %1, green %2, blue %3")
+                                                .arg(m_current.red())
+                                                .arg(m_current.green())
+                                                .arg(m_current.blue()));
+}
+
+void ColorDialogWindow::takeRgbFields()
+{
+    showColor(QColor(ui.redBox->value(), ui.greenBox->value(), ui.blueBox->value()));
+}
+
+void ColorDialogWindow::takeHslFields()
+{
+    showColor(QColor::fromHsl(ui.hueBox->value(), ui.satBox->value(), ui.lumBox->value()),
+              Source::HslFields);
+}
+
+ColorDialog::ColorDialog(QWidget *owner) : m_owner(owner) { }
+
+bool ColorDialog::execute()
+{
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+
+    ColorDialogWindow window(m_owner);
+    window.setCustomColors(m_customColors);
+    window.setCurrentColor(toQColor(m_color));
+    const QRect screen = (m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry();
+    new FramePlacement(&window, [screen](QSize frameSize) {
+        return screen.topLeft() + centredPlacement(screen.size(), frameSize);
+    });
+
+    const bool confirmed = window.exec() == QDialog::Accepted;
+    if (confirmed) {
+        m_color = toTColor(window.currentColor());
+        m_customColors = window.customColors();
+    }
+    // Nothing else may give the activation back when no window manager runs.
+    if (previous)
+        previous->activateWindow();
+    return confirmed;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The colour dialog.
+//
+// ColorDialog is the component the control panel keeps: it holds the current
+// colour and the custom colours between runs, and runs a ColorDialogWindow
+// modally. The window opens compact, with basic colours, sixteen custom
+// colour slots, OK and Cancel; "Define Custom Colors" expands it to an editor
+// with a hue and saturation field, a luminance bar and fields for hue,
+// saturation, luminance, red, green and blue. Only a confirmed run changes
+// the current colour or the custom colours; nothing is read from or written
+// to disk, so nothing outlives the program.
+
+#include "ui_ColorDialog.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QList>
+
+#include <cstdint>
+
+// A colour as red + 256 green + 65536 blue, top byte 0.
+using TColor = std::uint32_t;
+
+QColor toQColor(TColor color);
+TColor toTColor(const QColor &color);
+
+// Where a dialog of `dialogSize` goes on a screen of `screenSize`: centred
+// horizontally, its top at one third of the height it leaves free.
+QPoint centredPlacement(QSize screenSize, QSize dialogSize);
+
+constexpr int CustomColorCount = 16;
+
+class ColorDialogWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ColorDialogWindow(QWidget *parent = nullptr);
+    ~ColorDialogWindow() override;
+
+    QColor currentColor() const { return m_current; }
+    void setCurrentColor(const QColor &color);
+    // Invalid colours are empty slots.
+    QList<QColor> customColors() const;
+    void setCustomColors(const QList<QColor> &colors);
+
+    bool isExpanded() const;
+    void expand();
+    void addToCustomColors();
+
+private:
+    enum class Source { Other, HslFields };
+    void showColor(const QColor &color, Source source = Source::Other);
+    void takeRgbFields();
+    void takeHslFields();
+
+    Ui::ColorDialogWindow ui;
+    QColor m_current;
+};
+
+class ColorDialog
+{
+public:
+    explicit ColorDialog(QWidget *owner);
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color) { m_color = color; }
+    const QList<QColor> &customColors() const { return m_customColors; }
+
+    // Runs the dialog modally; true when the user confirmed a colour.
+    bool execute();
+
+private:
+    QWidget *m_owner;
+    TColor m_color = 0;
+    QList<QColor> m_customColors = QList<QColor>(CustomColorCount);
+};
