@@ -75,6 +75,7 @@ ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
         connect(box, &QSpinBox::valueChanged, this, &ColorDialogWindow::takeHslFields);
 
     ui.buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+    ui.basicColors->setFocus();
     showColor(Qt::black);
 }
 
@@ -159,7 +160,11 @@ ColorDialog::ColorDialog(QWidget *owner) : m_owner(owner) { }
 
 bool ColorDialog::execute()
 {
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    // The window to activate again afterwards; the one that asked, if the
+    // activation has not yet arrived anywhere.
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous && m_owner)
+        previous = m_owner->window();
 
     ColorDialogWindow window(m_owner);
     window.setCustomColors(m_customColors);

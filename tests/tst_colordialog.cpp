@@ -1,0 +1,310 @@
+// The Color Change command and the colour dialog.
+
+#include "application.h"
+#include "colordialog.h"
+#include "colorpicker.h"
+#include "imageview.h"
+#include "panelfixture.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr int PureRedIndex = 16; // third row of the basic colours, first column
+
+// Runs `answer` on the colour dialog once it is open and modal.
+void whenDialogOpens(std::function<void(ColorDialogWindow *)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QTRY_VERIFY(qobject_cast<ColorDialogWindow *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<ColorDialogWindow *>(QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        answer(dialog);
+        if (dialog->isVisible()) // a failed check above: do not leave the test hanging
+            dialog->reject();
+    });
+}
+
+template<typename T>
+T *part(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QLatin1String(name));
+}
+
+QRect cellOf(int index)
+{
+    return { QPoint((index % 8) * 22, (index / 8) * 20), QSize(22, 20) };
+}
+
+} // namespace
+
+class tst_ColorDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void confirmingRedChangesNextShadingOnly();
+    void reopeningPreselectsAndCancelChangesNothing();
+    void opensCompactAndModal();
+    void customColorsKeptOnlyWhenConfirmed();
+    void keyboardOnly();
+    void placement_data();
+    void placement();
+    void colourConversions();
+
+private:
+    PanelFixture m_fixture;
+};
+
+void tst_ColorDialog::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_fixture.start();
+}
+
+void tst_ColorDialog::cleanup()
+{
+    m_fixture.panel.reset();
+}
+
+void tst_ColorDialog::confirmingRedChangesNextShadingOnly()
+{
+    auto *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
+    QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
+    const auto before = PanelFixture::shownPicture();
+
+    QColor preselected;
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        preselected = dialog->currentColor();
+        QTest::mouseClick(part<ColorGrid>(dialog, "basicColors"), Qt::LeftButton, {},
+                          cellOf(PureRedIndex).center());
+        QCOMPARE(dialog->currentColor(), QColor(255, 0, 0));
+        QTest::mouseClick(part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+
+    QCOMPARE(preselected, QColor(200, 180, 80)); // the dialog opens on the shading colour
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 255, 0, 0 }));
+    QCOMPARE(m_fixture.panel->colorDialog()->color(), TColor(0x0000ff));
+    auto *swatch = m_fixture.child<ImageView>("ColorIndicator");
+    QCOMPARE(swatch->grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
+    QCOMPARE(PanelFixture::shownPicture(), before); // the picture waits for the next shading
+    QTRY_COMPARE(QApplication::activeWindow(), m_fixture.panel.get());
+
+    QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
+    const auto after = PanelFixture::shownPicture();
+    QCOMPARE(after, PanelFixture::expectedPicture({ 20, 20 }, { 255, 0, 0 }));
+    for (std::size_t i = 0; i < after.size(); i += 3)
+        QVERIFY(after[i] == 0 && after[i + 1] == 0); // blue and green
+}
+
+void tst_ColorDialog::reopeningPreselectsAndCancelChangesNothing()
+{
+    auto *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
+    whenDialogOpens([](ColorDialogWindow *dialog) {
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        dialog->accept();
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 10, 20, 30 }));
+
+    QColor preselected;
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        preselected = dialog->currentColor();
+        QTest::mouseClick(part<ColorGrid>(dialog, "basicColors"), Qt::LeftButton, {},
+                          cellOf(0).center());
+        QTest::mouseClick(part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    QCOMPARE(preselected, QColor(10, 20, 30));
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 10, 20, 30 }));
+    QCOMPARE(m_fixture.child<ImageView>("ColorIndicator")->picture().pixelColor(0, 0),
+             QColor(10, 20, 30));
+}
+
+void tst_ColorDialog::opensCompactAndModal()
+{
+    bool expandedAtFirst = true, expandedAfter = false, modal = false, panelEnabled = true;
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        expandedAtFirst = dialog->isExpanded();
+        modal = dialog->isModal() && dialog->windowModality() == Qt::ApplicationModal;
+        // Input to the other windows is blocked while the dialog is open.
+        auto *area = m_fixture.child<QPushButton>("AreaButton");
+        QTest::mouseClick(m_fixture.panel->windowHandle(), Qt::LeftButton, {},
+                          area->geometry().center());
+        panelEnabled = m_fixture.noise.seed() != 0;
+        QTest::mouseClick(part<QPushButton>(dialog, "defineButton"), Qt::LeftButton);
+        expandedAfter = dialog->isExpanded() && part<QWidget>(dialog, "hueSatField")->isVisible();
+        QVERIFY(!dialog->findChild<QPushButton *>(QString(), Qt::FindChildrenRecursively)
+                         ->text()
+                         .contains(u"Help"));
+        dialog->reject();
+    });
+    QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
+    QVERIFY(!expandedAtFirst);
+    QVERIFY(modal);
+    QVERIFY(!panelEnabled);
+    QVERIFY(expandedAfter);
+    QTRY_COMPARE(QApplication::activeWindow(), m_fixture.panel.get());
+}
+
+void tst_ColorDialog::customColorsKeptOnlyWhenConfirmed()
+{
+    auto *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
+    auto defineAndAdd = [](ColorDialogWindow *dialog, QColor color) {
+        dialog->expand();
+        part<QSpinBox>(dialog, "redBox")->setValue(color.red());
+        part<QSpinBox>(dialog, "greenBox")->setValue(color.green());
+        part<QSpinBox>(dialog, "blueBox")->setValue(color.blue());
+        QTest::mouseClick(part<QPushButton>(dialog, "addButton"), Qt::LeftButton);
+    };
+
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        defineAndAdd(dialog, QColor(1, 2, 3));
+        dialog->reject();
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    QCOMPARE(m_fixture.panel->colorDialog()->customColors(), QList<QColor>(CustomColorCount));
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 200, 180, 80 }));
+
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        QCOMPARE(dialog->customColors(), QList<QColor>(CustomColorCount)); // gone with the cancel
+        defineAndAdd(dialog, QColor(4, 5, 6));
+        defineAndAdd(dialog, QColor(7, 8, 9));
+        dialog->accept();
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    QList<QColor> expected(CustomColorCount);
+    expected[0] = QColor(4, 5, 6);
+    expected[1] = QColor(7, 8, 9);
+    QCOMPARE(m_fixture.panel->colorDialog()->customColors(), expected);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 7, 8, 9 }));
+
+    QList<QColor> offered;
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        offered = dialog->customColors();
+        // A set custom colour can be picked.
+        QTest::mouseClick(part<ColorGrid>(dialog, "customColors"), Qt::LeftButton, {},
+                          cellOf(0).center());
+        dialog->accept();
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    QCOMPARE(offered, expected);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 4, 5, 6 }));
+}
+
+void tst_ColorDialog::keyboardOnly()
+{
+    // From the panel: Space on the focused Color Change button opens the dialog.
+    QWidget *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
+    QCOMPARE(QApplication::focusWidget(), colorButton);
+
+    whenDialogOpens([](ColorDialogWindow *dialog) {
+        // The basic colours come first; arrows walk them, Enter confirms.
+        QTRY_COMPARE(QApplication::focusWidget(), part<QWidget>(dialog, "basicColors"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(colorButton, Qt::Key_Space);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 192, 96, 0 }));
+
+    whenDialogOpens([](ColorDialogWindow *dialog) {
+        // A mnemonic clicks its button after a short visible press.
+        QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(dialog->isExpanded());
+        const struct
+        {
+            Qt::Key mnemonic;
+            const char *field;
+            const char *value;
+        } fields[] = { { Qt::Key_R, "redBox", "12" },
+                       { Qt::Key_G, "greenBox", "34" },
+                       { Qt::Key_U, "blueBox", "56" } };
+        for (const auto &field : fields) {
+            QTest::keyClick(QApplication::focusWidget(), field.mnemonic, Qt::AltModifier);
+            auto *box = part<QSpinBox>(dialog, field.field);
+            QVERIFY(box->hasFocus());
+            box->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), field.value);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier); // add to custom
+        QTRY_COMPARE(dialog->customColors().front(), QColor(12, 34, 56));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(colorButton, Qt::Key_Space);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 12, 34, 56 }));
+    QCOMPARE(m_fixture.panel->colorDialog()->customColors().front(), QColor(12, 34, 56));
+
+    whenDialogOpens([](ColorDialogWindow *dialog) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(colorButton, Qt::Key_Space);
+    QCOMPARE(m_fixture.panel->shadingColor(), (shading::Color{ 12, 34, 56 }));
+    QTRY_COMPARE(QApplication::focusWidget(), colorButton); // the focus comes back
+
+    // Every control of the dialog is named for assistive technology.
+    ColorDialogWindow dialog;
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
+            continue; // parts of Qt's own controls, named through their owners
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ColorGrid *>(widget))
+            QVERIFY2(!widget->accessibleName().isEmpty()
+                             || !widget->property("text").toString().isEmpty()
+                             || qobject_cast<QDialogButtonBox *>(widget->parentWidget()),
+                     qPrintable(widget->objectName()));
+    }
+}
+
+void tst_ColorDialog::placement_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QSize(230, 330) << QPoint(525, 231);
+    QTest::newRow("odd sizes truncate") << QSize(1001, 701) << QSize(200, 300) << QPoint(400, 133);
+    QTest::newRow("larger than the screen") << QSize(300, 200) << QSize(401, 302) << QPoint(-50, -34);
+}
+
+void tst_ColorDialog::placement()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, expected);
+    QCOMPARE(centredPlacement(screen, dialog), expected);
+
+    QRect shownAt;
+    whenDialogOpens([&](ColorDialogWindow *window) { shownAt = window->frameGeometry(); });
+    QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
+    const QRect screenRect = m_fixture.panel->screen()->geometry();
+    QCOMPARE(shownAt.topLeft(), screenRect.topLeft() + centredPlacement(screenRect.size(), shownAt.size()));
+}
+
+void tst_ColorDialog::colourConversions()
+{
+    for (TColor c : { 0x000000u, 0x0000ffu, 0x00ff00u, 0xff0000u, 0x123456u, 0xffffffu }) {
+        QCOMPARE(toTColor(toQColor(c)), c);
+    }
+    QCOMPARE(toQColor(0x503cc8), QColor(200, 60, 80));
+}
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    tst_ColorDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_colordialog.moc"
