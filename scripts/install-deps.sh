@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev
     libbenchmark-dev
     fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, real input
-    xvfb xauth xdotool x11-utils openbox
+    xvfb xauth xdotool x11-utils openbox wmctrl
 )
 
 missing=()

@@ -1,7 +1,39 @@
 #include "frameplacement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        return x11->connection();
+    return nullptr;
+}
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
+{
+    static const xcb_atom_t atom = [connection] {
+        static constexpr char Name[] = "_NET_FRAME_EXTENTS";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection,
+                                      xcb_intern_atom(connection, false, sizeof Name - 1, Name),
+                                      nullptr),
+                &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    return atom;
+}
+
+} // namespace
 
 FramePlacement::FramePlacement(QWidget *window, Where where, std::optional<QSize> outerSize,
                                QSize minimumClient)
@@ -12,39 +44,84 @@ FramePlacement::FramePlacement(QWidget *window, Where where, std::optional<QSize
       m_minimumClient(minimumClient)
 {
     window->installEventFilter(this);
+    if (x11Connection())
+        QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-FramePlacement::~FramePlacement() = default;
-
-void FramePlacement::place()
+FramePlacement::~FramePlacement()
 {
-    const QRect frame = m_window->frameGeometry();
-    const QRect client = m_window->geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (m_appliedFrame == margins)
-        return;
-    m_appliedFrame = margins;
-    if (m_outerSize) {
-        const QSize framed = m_outerSize->shrunkBy(margins);
-        m_window->resize(framed.expandedTo(m_minimumClient));
-    }
-    m_window->move(m_where(m_window->size().grownBy(margins)));
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void FramePlacement::place(QMargins frame)
+{
+    m_frame = frame;
+    QSize client = m_window->size();
+    if (m_outerSize)
+        client = m_outerSize->shrunkBy(frame).expandedTo(m_minimumClient);
+    const QPoint frameTopLeft = m_where(client.grownBy(frame));
+    // A widget's geometry is its client area, placed exactly where it is asked to be.
+    m_window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), client));
 }
 
 bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Expose:
-    case QEvent::WindowActivate:
-        if (m_window->isVisible())
-            place();
-        break;
-    default:
-        break;
+    if (watched != m_window)
+        return false;
+    if (event->type() == QEvent::Show) {
+        place(currentFrame());
+    } else if (!x11Connection()
+               && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Elsewhere the platform tells of the frame itself, and a change of it
+        // comes with a move or a resize.
+        if (const QMargins frame = currentFrame(); frame != m_frame)
+            place(frame);
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+QMargins FramePlacement::currentFrame() const
+{
+    if (x11Connection())
+        return readFrameExtents().value_or(m_frame);
+    const QRect frame = m_window->frameGeometry();
+    const QRect client = m_window->geometry();
+    return { client.left() - frame.left(), client.top() - frame.top(),
+             frame.right() - client.right(), frame.bottom() - client.bottom() };
+}
+
+bool FramePlacement::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+    if (!m_window->testAttribute(Qt::WA_WState_Created) || notify->window != m_window->winId()
+        || notify->atom != frameExtentsAtom(x11Connection()))
+        return false;
+    if (const auto frame = readFrameExtents(); frame && *frame != m_frame && m_window->isVisible())
+        place(*frame);
+    return false;
+}
+
+std::optional<QMargins> FramePlacement::readFrameExtents() const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !m_window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, false, m_window->winId(),
+                                                    frameExtentsAtom(connection),
+                                                    XCB_ATOM_CARDINAL, 0, 4),
+                                   nullptr),
+            &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // left, right, top, bottom
+    const auto *extents = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }

@@ -4,13 +4,15 @@
 //
 // The program's windows have fixed places given for the outer frame, title bar
 // included, and the control panel an outer size too. A window manager adds the
-// frame only after the window is first shown, so a place given before that
-// lands the client area there instead. The placement is therefore applied
-// again whenever the frame turns out different from the one last applied;
-// without a window manager the frame is empty and the window itself is
-// placed. Moving the window afterwards does not change its frame, so the
-// user's own moves are left alone.
+// frame only after the window is first shown, and Qt does not learn of it
+// reliably, so under X the frame's extents are read from the property the
+// window manager publishes (_NET_FRAME_EXTENTS) as soon as it changes, and the
+// window is placed again from them. Without a window manager there is no frame
+// and the window itself is placed when it is shown. On other platforms the
+// frame Qt reports is used. The user's own moves do
+// not change the frame, so they are left alone.
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -21,7 +23,7 @@
 
 class QWidget;
 
-class FramePlacement : public QObject
+class FramePlacement : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -34,15 +36,21 @@ public:
                    QSize minimumClient = {});
     ~FramePlacement() override;
 
-    void place();
+    // Places the window for a frame of these extents around its client area.
+    void place(QMargins frame);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMargins currentFrame() const;
+    std::optional<QMargins> readFrameExtents() const;
+
     QWidget *m_window;
     Where m_where;
     std::optional<QSize> m_outerSize;
     QSize m_minimumClient;
-    std::optional<QMargins> m_appliedFrame;
+    QMargins m_frame;
 };

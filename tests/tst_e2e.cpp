@@ -1,0 +1,271 @@
+// vellumor as a person meets it: the real program in a real X server, driven
+// by real X input, seen through screenshots. Run under xvfb-run; each case
+// runs once without a window manager and once under openbox.
+
+#include "memorysurface.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+constexpr int Size = shading::ImageSize;
+
+QString command(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+struct WindowGeometry
+{
+    QRect client; // on the screen
+    QMargins frame; // what the window manager adds around it
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+std::optional<QString> findWindow(const QString &title)
+{
+    const QString ids = command("xdotool", { "search", "--onlyvisible", "--name",
+                                             "^" + QRegularExpression::escape(title) + "$" });
+    if (ids.isEmpty())
+        return std::nullopt;
+    return ids.split(u'\n').first();
+}
+
+WindowGeometry geometryOf(const QString &id)
+{
+    const QString info = command("xwininfo", { "-id", id });
+    auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QString::fromLatin1(name) + ":\\s*(-?\\d+)");
+        return pattern.match(info).captured(1).toInt();
+    };
+    WindowGeometry geometry;
+    geometry.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                            field("Width"), field("Height"));
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QString extents = command("xprop", { "-id", id, "_NET_FRAME_EXTENTS" });
+    const QStringList values = extents.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    if (values.size() == 4)
+        geometry.frame = QMargins(values[0].toInt(), values[2].toInt(), values[1].toInt(),
+                                  values[3].toInt());
+    return geometry;
+}
+
+QImage screenshot(const QRect &rect)
+{
+    return QGuiApplication::primaryScreen()
+            ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB888);
+}
+
+QImage expectedPicture(std::initializer_list<std::pair<int, shading::Color>> shadings)
+{
+    shading::NoiseGenerator noise;
+    MemorySurface surface;
+    for (const auto &[roughness, color] : shadings)
+        shading::shadeArea(noise, roughness, color, surface);
+    QImage picture(Size, Size, QImage::Format_RGB888);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const auto [red, green, blue] = surface.rgb(x, y);
+            picture.setPixelColor(x, y, QColor(red, green, blue));
+        }
+    return picture;
+}
+
+void click(QPoint at)
+{
+    command("xdotool", { "mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                         "click", "1" });
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+} // namespace
+
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startShadeChooseColourExit_data();
+    void startShadeChooseColourExit();
+    void closingWindows();
+
+private:
+    void startWindowManager();
+    void startProgram();
+
+    QTemporaryDir m_home;
+    QProcess m_program;
+    QProcess m_windowManager;
+    QString m_drawing, m_panel;
+};
+
+void tst_EndToEnd::init()
+{
+    QVERIFY(m_home.isValid());
+    for (const char *folder : { "home", "config", "data", "cache", "state", "runtime", "work" })
+        QVERIFY(QDir(m_home.path()).mkpath(folder));
+}
+
+void tst_EndToEnd::cleanup()
+{
+    for (QProcess *process : { &m_program, &m_windowManager }) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+}
+
+void tst_EndToEnd::startWindowManager()
+{
+    // A window manager that went before may have left its mark on the root window.
+    command("xprop", { "-root", "-remove", "_NET_SUPPORTING_WM_CHECK" });
+    m_windowManager.start("openbox", { "--sm-disable" });
+    QVERIFY(m_windowManager.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+            command("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).contains("window id"), 10000);
+}
+
+void tst_EndToEnd::startProgram()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString home = m_home.path();
+    environment.insert("HOME", home + "/home");
+    environment.insert("XDG_CONFIG_HOME", home + "/config");
+    environment.insert("XDG_DATA_HOME", home + "/data");
+    environment.insert("XDG_CACHE_HOME", home + "/cache");
+    environment.insert("XDG_STATE_HOME", home + "/state");
+    environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    environment.remove("QT_QPA_PLATFORM");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_program.setProcessEnvironment(environment);
+    m_program.setWorkingDirectory(home + "/work");
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(VELLUMOR_BINARY, {});
+    QVERIFY(m_program.waitForStarted());
+
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Vellumor") && findWindow("Control Panel"), 10000);
+    m_drawing = *findWindow("Vellumor");
+    m_panel = *findWindow("Control Panel");
+}
+
+void tst_EndToEnd::startShadeChooseColourExit_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("bare X server") << false;
+    QTest::newRow("openbox") << true;
+}
+
+void tst_EndToEnd::startShadeChooseColourExit()
+{
+    QFETCH(bool, windowManager);
+    if (windowManager)
+        startWindowManager();
+    startProgram();
+
+    // The places of the outer frames and the panel's outer size, once the
+    // window manager has framed the windows.
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_drawing).outer().topLeft(), QPoint(320, 100), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer(), QRect(6, 104, 264, 166), 5000);
+    const WindowGeometry drawing = geometryOf(m_drawing);
+    const WindowGeometry panel = geometryOf(m_panel);
+    QCOMPARE(drawing.client.size(), QSize(Size, Size));
+    QCOMPARE(!drawing.frame.isNull(), windowManager);
+    QVERIFY(!drawing.outer().intersects(panel.outer()));
+    // Every control fits in the panel's client area.
+    QVERIFY(panel.client.width() >= 233 && panel.client.height() >= 139);
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
+
+    QImage white(Size, Size, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    QTRY_COMPARE(screenshot(drawing.client), white);
+    const QPoint panelOrigin = panel.client.topLeft();
+    QTRY_COMPARE(screenshot(QRect(panelOrigin + QPoint(176, 24), QSize(1, 1))).pixelColor(0, 0),
+                 QColor(200, 180, 80));
+
+    click(panelOrigin + QPoint(60, 96)); // Area Shading
+    QTRY_COMPARE(screenshot(drawing.client), expectedPicture({ { 20, { 200, 180, 80 } } }));
+
+    // Color Change; the dialog opens on the basic colours: two rows down is pure red.
+    click(panelOrigin + QPoint(60, 24));
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Color"), 5000);
+    const QString dialog = *findWindow("Color");
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), dialog);
+    command("xdotool", { "key", "--delay", "50", "Down", "Down", "Return" });
+    QTRY_VERIFY(!findWindow("Color"));
+    QTRY_COMPARE(screenshot(QRect(panelOrigin + QPoint(176, 24), QSize(1, 1))).pixelColor(0, 0),
+                 QColor(255, 0, 0));
+    click(panelOrigin + QPoint(60, 96));
+    QTRY_COMPARE(screenshot(drawing.client),
+                 expectedPicture({ { 20, { 200, 180, 80 } }, { 20, { 255, 0, 0 } } }));
+
+    click(panelOrigin + QPoint(176, 96)); // Exit
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    QStringList folders = filesBelow(m_home.path()); // only the ones made above, still empty
+    QCOMPARE(folders.size(), 7);
+    for (const QString &folder : folders)
+        QVERIFY2(QFileInfo(folder).isDir() && QDir(folder).isEmpty(), qPrintable(folder));
+}
+
+void tst_EndToEnd::closingWindows()
+{
+    // Closing a window is asked of the window manager, as its close button does.
+    startWindowManager();
+    startProgram();
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
+
+    command("wmctrl", { "-F", "-c", "Control Panel" });
+    QTRY_VERIFY(!findWindow("Control Panel"));
+    QTest::qWait(300);
+    QCOMPARE(m_program.state(), QProcess::Running);
+    QVERIFY(findWindow("Vellumor"));
+
+    command("wmctrl", { "-F", "-c", "Vellumor" });
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    // This test looks at the real X server the program runs on.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    tst_EndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e.moc"
