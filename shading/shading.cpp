@@ -1,5 +1,7 @@
 #include "shading.h"
 
+#include "kernel.h"
+
 #include <cmath>
 
 namespace shading {
@@ -36,6 +38,25 @@ std::uint8_t scaleChannel(std::uint8_t c, double v)
 
 void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color,
                ShadingTarget &target)
+{
+    std::uint8_t *row = roughness >= 0 && roughness <= 255 ? target.rowBytes(0) : nullptr;
+    if (!row) {
+        shadeAreaReference(noise, roughness, color, target);
+        return;
+    }
+    const KernelPath path = bestPath();
+    for (int y = 0; y < ImageSize; ++y) {
+        if (y > 0)
+            row = target.rowBytes(y);
+        shadeRow(path, noise, y, roughness, color, row);
+        if (y % RedrawEveryRows == 0)
+            target.redrawImage();
+    }
+    target.redrawImage();
+}
+
+void shadeAreaReference(NoiseGenerator &noise, std::int32_t roughness, Color color,
+                        ShadingTarget &target)
 {
     const auto &ramp = brightnessRamp();
     // 2R in 64 bits, so that no roughness can overflow it.

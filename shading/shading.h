@@ -49,6 +49,14 @@ public:
                           std::uint8_t blue) = 0;
     // Shows everything written so far on the screen before it returns.
     virtual void redrawImage() = 0;
+    // The address of row y's 256 pixels of blue, green, red bytes, for
+    // targets that offer it, or nullptr. Bytes written there are treated
+    // like PutPixel's: shown at the next redraw, not before.
+    virtual std::uint8_t *rowBytes(int y)
+    {
+        static_cast<void>(y);
+        return nullptr;
+    }
 };
 
 // g(s) = arctan(0.00625 s) * 510 / pi for s = X + Y, taken in extended
@@ -61,7 +69,14 @@ std::uint8_t scaleChannel(std::uint8_t c, double v);
 // Shades all 256 x 256 pixels in row order with one draw from `noise` each,
 // redrawing after rows 0, 16, .., 240 and once more after the last row.
 // Any roughness is accepted; the limit step keeps every byte within 0 .. c.
+// Targets with row access and roughnesses in 0 .. 255 take the fast kernel
+// (kernel.h), everything else the straightforward loop; the bytes are the same.
 void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color,
                ShadingTarget &target);
+
+// The straightforward loop, one pixel at a time through PutPixel, with the
+// arithmetic exactly as it is defined above.
+void shadeAreaReference(NoiseGenerator &noise, std::int32_t roughness, Color color,
+                        ShadingTarget &target);
 
 } // namespace shading

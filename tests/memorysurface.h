@@ -2,7 +2,8 @@
 
 // A drawing target in plain memory, laid out like the drawing window's
 // surface (rows of blue, green, red), that also records what each redraw
-// would show.
+// would show. With row access it takes the fast kernel, without it the
+// straightforward loop.
 
 #include "shading.h"
 
@@ -17,6 +18,9 @@ struct MemorySurface : shading::ShadingTarget
     std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(RowBytes * shading::ImageSize, 255);
     int pixelsWritten = 0;
     std::vector<int> pixelsWrittenAtRedraw;
+    bool rowAccess = true;
+
+    explicit MemorySurface(bool rowAccess = true) : rowAccess(rowAccess) { }
 
     void PutPixel(shading::PixelPoint p, std::uint8_t red, std::uint8_t green,
                   std::uint8_t blue) override
@@ -28,6 +32,14 @@ struct MemorySurface : shading::ShadingTarget
         ++pixelsWritten;
     }
     void redrawImage() override { pixelsWrittenAtRedraw.push_back(pixelsWritten); }
+    std::uint8_t *rowBytes(int y) override
+    {
+        if (!rowAccess)
+            return nullptr;
+        // A row handed out is a row written: the kernel fills it whole.
+        pixelsWritten += shading::ImageSize;
+        return &bytes[y * RowBytes];
+    }
 
     std::array<int, 3> rgb(int x, int y) const
     {

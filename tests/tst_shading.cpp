@@ -151,12 +151,15 @@ void tst_Shading::pixel()
     QFETCH(QPoint, point);
     QFETCH(Color, expected);
 
-    NoiseGenerator noise;
-    MemorySurface surface;
-    for (int i = 0; i <= shadingsBefore; ++i)
-        shading::shadeArea(noise, roughness, color, surface);
-    const auto [red, green, blue] = surface.rgb(point.x(), point.y());
-    QCOMPARE((Color{ std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue) }), expected);
+    // Both the fast kernel and the straightforward loop.
+    for (bool rowAccess : { true, false }) {
+        NoiseGenerator noise;
+        MemorySurface surface(rowAccess);
+        for (int i = 0; i <= shadingsBefore; ++i)
+            shading::shadeArea(noise, roughness, color, surface);
+        const auto [red, green, blue] = surface.rgb(point.x(), point.y());
+        QCOMPARE((Color{ std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue) }), expected);
+    }
 }
 
 void tst_Shading::rampAtRoughnessZero()
@@ -260,14 +263,16 @@ void tst_Shading::channelIsExactQuotient()
 
 void tst_Shading::redrawSchedule()
 {
-    NoiseGenerator noise;
-    MemorySurface surface;
-    shading::shadeArea(noise, 20, DefaultColor, surface);
     std::vector<int> expected;
     for (int row = 0; row < shading::ImageSize; row += 16)
         expected.push_back((row + 1) * shading::ImageSize);
     expected.push_back(Pixels);
-    QCOMPARE(surface.pixelsWrittenAtRedraw, expected);
+    for (bool rowAccess : { true, false }) {
+        NoiseGenerator noise;
+        MemorySurface surface(rowAccess);
+        shading::shadeArea(noise, 20, DefaultColor, surface);
+        QCOMPARE(surface.pixelsWrittenAtRedraw, expected);
+    }
 }
 
 void tst_Shading::sameRunSamePicture()

@@ -46,6 +46,14 @@ void TDraw2D::PutPixel(shading::PixelPoint point, std::uint8_t red, std::uint8_t
     pixel[2] = red;
 }
 
+std::uint8_t *TDraw2D::rowBytes(int y)
+{
+    // The kernel writes whole rows of exactly the shading's width.
+    if (ui.Image1->picture().width() != shading::ImageSize)
+        return nullptr;
+    return ui.Image1->row(y);
+}
+
 void TDraw2D::redrawImage()
 {
     ui.Image1->redraw();

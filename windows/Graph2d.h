@@ -33,6 +33,8 @@ public:
                   std::uint8_t blue) override;
     // Image1's immediate redraw.
     void redrawImage() override;
+    // Row access to the surface for the shading kernel; nullptr outside it.
+    std::uint8_t *rowBytes(int y) override;
 
     const QImage &image() const { return ui.Image1->picture(); }
 

@@ -1,0 +1,251 @@
+#include "kernel.h"
+
+// GCC 12's AVX-512 headers start some results from _mm512_undefined_*(), which
+// its own -Wuninitialized then reports wherever they are inlined.
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#include <immintrin.h>
+
+#include <array>
+#include <cstring>
+
+namespace shading {
+
+namespace {
+
+// The generator's step taken `count` times: x -> a x + c.
+struct Step
+{
+    std::uint32_t a;
+    std::uint32_t c;
+};
+
+constexpr Step stepTimes(int count)
+{
+    Step step{ 1, 0 };
+    for (int i = 0; i < count; ++i)
+        step = { step.a * NoiseGenerator::Multiplier,
+                 step.c * NoiseGenerator::Multiplier + NoiseGenerator::Increment };
+    return step;
+}
+
+// The next `lanes` states of the generator, which is left after the last.
+template<int Lanes>
+std::array<std::uint32_t, Lanes> nextStates(NoiseGenerator &noise)
+{
+    std::array<std::uint32_t, Lanes> states;
+    for (auto &state : states) {
+        noise.NextNoise();
+        state = noise.seed();
+    }
+    return states;
+}
+
+std::uint32_t divideBy255(std::uint32_t f)
+{
+    return (f * 0x8081u) >> 23; // exact for f < 2^16
+}
+
+// Stores packed blue | green << 8 | red << 16 pixels as three bytes each.
+void storePixels(const std::uint32_t *pixels, int count, std::uint8_t *out, bool lastOfRow)
+{
+    const int overlapping = lastOfRow ? count - 1 : count;
+    for (int i = 0; i < overlapping; ++i)
+        std::memcpy(out + 3 * i, &pixels[i], 4); // the next pixel overwrites the fourth byte
+    if (lastOfRow) {
+        std::uint8_t *last = out + 3 * (count - 1);
+        last[0] = std::uint8_t(pixels[count - 1]);
+        last[1] = std::uint8_t(pixels[count - 1] >> 8);
+        last[2] = std::uint8_t(pixels[count - 1] >> 16);
+    }
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
+{
+    const double *ramp = brightnessRamp().data() + y;
+    const double scale = 2.0 * roughness * 0x1p-32;
+    const std::uint64_t colors[3] = { color.blue, color.green, color.red };
+    for (int x = 0; x < ImageSize; ++x) {
+        noise.NextNoise();
+        double v = (double(noise.seed()) * scale - roughness) + ramp[x];
+        v = v < 0 ? 0 : (v > 255 ? 255 : v);
+        // v is a multiple of 2^-52 below 2^8, so this is exact.
+        const auto m = static_cast<std::uint64_t>(v * 0x1p52);
+        for (int channel = 0; channel < 3; ++channel)
+            row[3 * x + channel] = std::uint8_t(
+                    divideBy255(std::uint32_t((Wide(colors[channel]) * m) >> 52)));
+    }
+}
+
+#define VELLUMOR_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
+#define VELLUMOR_AVX512 \
+    __attribute__((target("avx512f,avx512dq,avx512vl,fma"), always_inline)) inline
+
+// floor(c * v), exactly: the rounded product's floor, one less where the
+// exact product lies below it.
+VELLUMOR_AVX2 __m128i exactFloorAvx2(__m256d c, __m256d v)
+{
+    const __m256d f = _mm256_floor_pd(_mm256_mul_pd(c, v));
+    const __m256d below = _mm256_cmp_pd(_mm256_fmsub_pd(c, v, f), _mm256_setzero_pd(), _CMP_LT_OQ);
+    return _mm256_cvttpd_epi32(_mm256_sub_pd(f, _mm256_and_pd(below, _mm256_set1_pd(1.0))));
+}
+
+VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
+{
+    const __m256i f = _mm256_set_m128i(exactFloorAvx2(c, vHigh), exactFloorAvx2(c, vLow));
+    return _mm256_srli_epi32(_mm256_mullo_epi32(f, _mm256_set1_epi32(0x8081)), 23);
+}
+
+// The limited brightness of four pixels with states k.
+VELLUMOR_AVX2 __m256d brightnessAvx2(__m128i k, __m256d scale, __m256d offset, const double *ramp)
+{
+    // Unsigned to double: flip the sign bit, convert as signed, add 2^31 back.
+    const __m256d n = _mm256_add_pd(
+            _mm256_cvtepi32_pd(_mm_xor_si128(k, _mm_set1_epi32(int(0x80000000u)))),
+            _mm256_set1_pd(0x1p31));
+    const __m256d w = _mm256_fmsub_pd(n, scale, offset); // exact either way
+    const __m256d v = _mm256_add_pd(w, _mm256_loadu_pd(ramp));
+    return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
+}
+
+__attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int y,
+                                                      int roughness, Color color,
+                                                      std::uint8_t *row)
+{
+    constexpr int Lanes = 8;
+    constexpr Step Jump = stepTimes(Lanes);
+    const auto first = nextStates<Lanes>(noise);
+    __m256i states = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first.data()));
+    const __m256i jumpA = _mm256_set1_epi32(int(Jump.a)), jumpC = _mm256_set1_epi32(int(Jump.c));
+
+    const double *ramp = brightnessRamp().data() + y;
+    const __m256d scale = _mm256_set1_pd(2.0 * roughness * 0x1p-32);
+    const __m256d offset = _mm256_set1_pd(roughness);
+    const __m256d blue = _mm256_set1_pd(color.blue), green = _mm256_set1_pd(color.green),
+                  red = _mm256_set1_pd(color.red);
+
+    alignas(32) std::uint32_t pixels[Lanes];
+    for (int x = 0; x < ImageSize; x += Lanes) {
+        if (x > 0)
+            states = _mm256_add_epi32(_mm256_mullo_epi32(states, jumpA), jumpC);
+        const __m256d vLow =
+                brightnessAvx2(_mm256_castsi256_si128(states), scale, offset, ramp + x);
+        const __m256d vHigh =
+                brightnessAvx2(_mm256_extracti128_si256(states, 1), scale, offset, ramp + x + 4);
+        const __m256i packed = _mm256_or_si256(
+                channelAvx2(blue, vLow, vHigh),
+                _mm256_or_si256(_mm256_slli_epi32(channelAvx2(green, vLow, vHigh), 8),
+                                _mm256_slli_epi32(channelAvx2(red, vLow, vHigh), 16)));
+        _mm256_store_si256(reinterpret_cast<__m256i *>(pixels), packed);
+        storePixels(pixels, Lanes, row + 3 * x, x + Lanes == ImageSize);
+    }
+    noise = NoiseGenerator(_mm256_extract_epi32(states, Lanes - 1));
+}
+
+VELLUMOR_AVX512 __m256i exactFloorAvx512(__m512d c, __m512d v)
+{
+    const __m512d f = _mm512_roundscale_pd(_mm512_mul_pd(c, v), _MM_FROUND_TO_NEG_INF);
+    const __mmask8 below =
+            _mm512_cmp_pd_mask(_mm512_fmsub_pd(c, v, f), _mm512_setzero_pd(), _CMP_LT_OQ);
+    return _mm512_cvttpd_epi32(_mm512_mask_sub_pd(f, below, f, _mm512_set1_pd(1.0)));
+}
+
+VELLUMOR_AVX512 __m512i channelAvx512(__m512d c, __m512d vLow, __m512d vHigh)
+{
+    const __m512i f = _mm512_inserti64x4(_mm512_castsi256_si512(exactFloorAvx512(c, vLow)),
+                                         exactFloorAvx512(c, vHigh), 1);
+    return _mm512_srli_epi32(_mm512_mullo_epi32(f, _mm512_set1_epi32(0x8081)), 23);
+}
+
+// The limited brightness of eight pixels with states k.
+VELLUMOR_AVX512 __m512d brightnessAvx512(__m256i k, __m512d scale, __m512d offset,
+                                         const double *ramp)
+{
+    const __m512d w = _mm512_fmsub_pd(_mm512_cvtepu32_pd(k), scale, offset); // exact
+    const __m512d v = _mm512_add_pd(w, _mm512_loadu_pd(ramp));
+    return _mm512_min_pd(_mm512_max_pd(v, _mm512_setzero_pd()), _mm512_set1_pd(255.0));
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl,fma"))) void
+shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
+{
+    constexpr int Lanes = 16;
+    constexpr Step Jump = stepTimes(Lanes);
+    const auto first = nextStates<Lanes>(noise);
+    __m512i states = _mm512_loadu_si512(first.data());
+    const __m512i jumpA = _mm512_set1_epi32(int(Jump.a)), jumpC = _mm512_set1_epi32(int(Jump.c));
+
+    const double *ramp = brightnessRamp().data() + y;
+    const __m512d scale = _mm512_set1_pd(2.0 * roughness * 0x1p-32);
+    const __m512d offset = _mm512_set1_pd(roughness);
+    const __m512d blue = _mm512_set1_pd(color.blue), green = _mm512_set1_pd(color.green),
+                  red = _mm512_set1_pd(color.red);
+
+    alignas(64) std::uint32_t pixels[Lanes];
+    for (int x = 0; x < ImageSize; x += Lanes) {
+        if (x > 0)
+            states = _mm512_add_epi32(_mm512_mullo_epi32(states, jumpA), jumpC);
+        const __m512d vLow =
+                brightnessAvx512(_mm512_castsi512_si256(states), scale, offset, ramp + x);
+        const __m512d vHigh = brightnessAvx512(_mm512_extracti64x4_epi64(states, 1), scale,
+                                               offset, ramp + x + 8);
+        const __m512i packed = _mm512_or_si512(
+                channelAvx512(blue, vLow, vHigh),
+                _mm512_or_si512(_mm512_slli_epi32(channelAvx512(green, vLow, vHigh), 8),
+                                _mm512_slli_epi32(channelAvx512(red, vLow, vHigh), 16)));
+        _mm512_store_si512(pixels, packed);
+        storePixels(pixels, Lanes, row + 3 * x, x + Lanes == ImageSize);
+    }
+    noise = NoiseGenerator(
+            std::uint32_t(_mm_extract_epi32(_mm512_extracti32x4_epi32(states, 3), 3)));
+}
+
+} // namespace
+
+std::vector<KernelPath> availablePaths()
+{
+    std::vector<KernelPath> paths{ KernelPath::Portable };
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        paths.push_back(KernelPath::Avx2);
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
+        && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("fma"))
+        paths.push_back(KernelPath::Avx512);
+    return paths;
+}
+
+KernelPath bestPath()
+{
+    static const KernelPath best = availablePaths().back();
+    return best;
+}
+
+const char *pathName(KernelPath path)
+{
+    switch (path) {
+    case KernelPath::Portable:
+        return "portable";
+    case KernelPath::Avx2:
+        return "avx2";
+    case KernelPath::Avx512:
+        return "avx512";
+    }
+    return "?";
+}
+
+void shadeRow(KernelPath path, NoiseGenerator &noise, int y, int roughness, Color color,
+              std::uint8_t *row)
+{
+    switch (path) {
+    case KernelPath::Avx512:
+        return shadeRowAvx512(noise, y, roughness, color, row);
+    case KernelPath::Avx2:
+        return shadeRowAvx2(noise, y, roughness, color, row);
+    case KernelPath::Portable:
+        break;
+    }
+    shadeRowPortable(noise, y, roughness, color, row);
+}
+
+} // namespace shading
