@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using shading::KernelPath;
 
 Q_DECLARE_METATYPE(shading::KernelPath)
@@ -17,6 +19,8 @@ private slots:
     void initTestCase();
     void sameBytesAsReference_data();
     void sameBytesAsReference();
+    void productsJustBelowBoundaries_data();
+    void productsJustBelowBoundaries();
     void divideBy255();
 
 private:
@@ -76,6 +80,93 @@ void tst_Kernel::sameBytesAsReference()
         for (int i = 0; i < Shadings * shading::ImageSize * shading::ImageSize; ++i)
             stepped.NextNoise();
         QCOMPARE(noise.seed(), stepped.seed());
+    }
+}
+
+namespace {
+
+// A pixel whose brightness v lies one double below 255 j / c, where the
+// rounded product c * v comes out as 255 j itself, so that only an exact
+// floor gives the right byte, j - 1.
+struct Boundary
+{
+    int roughness;
+    int s; // X + Y
+    int c;
+    int j;
+    std::uint32_t state; // the generator's state that the pixel draws
+};
+
+std::vector<Boundary> findBoundaries(std::size_t wanted)
+{
+    // The brightnesses one double below 255 j / c whose rounded product with c is 255 j.
+    struct Target
+    {
+        int c, j;
+        double v;
+    };
+    std::vector<Target> targets;
+    for (int c = 3; c < 256; ++c) {
+        for (int j = 1; j < c; ++j) {
+            const double q = 255.0 * j / c;
+            const double residue = std::fma(q, c, -255.0 * j);
+            if (residue == 0)
+                continue; // 255 j / c is a double: no rounding to get wrong
+            const double v = residue > 0 ? std::nextafter(q, 0.0) : q;
+            if (c * v == 255.0 * j)
+                targets.push_back({ c, j, v });
+        }
+    }
+    // Pixels whose noise value brings them to one of them exactly.
+    std::vector<Boundary> found;
+    const auto &ramp = shading::brightnessRamp();
+    for (int roughness = 255; roughness > 0 && found.size() < wanted; --roughness) {
+        const double scale = 2.0 * roughness * 0x1p-32;
+        const double inverseScale = 1 / scale;
+        for (int s = 1; s < shading::RampLength && found.size() < wanted; ++s) {
+            for (const Target &t : targets) {
+                const double k = std::nearbyint((t.v - ramp[s] + roughness) * inverseScale);
+                if (k >= 0 && k < 0x1p32 && (k * scale - roughness) + ramp[s] == t.v)
+                    found.push_back({ roughness, s, t.c, t.j, std::uint32_t(k) });
+            }
+        }
+    }
+    return found;
+}
+
+// The state before `state`, `steps` times over.
+std::uint32_t stepBack(std::uint32_t state, int steps)
+{
+    std::uint32_t inverse = shading::NoiseGenerator::Multiplier;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2 - shading::NoiseGenerator::Multiplier * inverse;
+    for (int i = 0; i < steps; ++i)
+        state = (state - shading::NoiseGenerator::Increment) * inverse;
+    return state;
+}
+
+} // namespace
+
+void tst_Kernel::productsJustBelowBoundaries_data()
+{
+    sameBytesAsReference_data();
+}
+
+void tst_Kernel::productsJustBelowBoundaries()
+{
+    QFETCH(KernelPath, path);
+    static const std::vector<Boundary> boundaries = findBoundaries(12);
+    QVERIFY2(boundaries.size() >= 10, qPrintable(QString::number(boundaries.size())));
+    for (const Boundary &b : boundaries) {
+        const int x = std::min(b.s, shading::ImageSize - 1), y = b.s - x;
+        shading::NoiseGenerator noise(stepBack(b.state, x + 1));
+        const std::uint8_t c = std::uint8_t(b.c);
+        std::vector<std::uint8_t> row(MemorySurface::RowBytes);
+        shading::shadeRow(path, noise, y, b.roughness, { c, c, c }, row.data());
+        QCOMPARE(int(row[3 * x]), b.j - 1);
+        const double v = (b.state * (2.0 * b.roughness * 0x1p-32) - b.roughness)
+                + shading::brightnessRamp()[b.s];
+        QCOMPARE(int(shading::scaleChannel(c, v)), b.j - 1); // and the loop agrees
     }
 }
 
