@@ -1,64 +1,158 @@
-// How long one shading takes: into plain memory, against the bare cost of
-// drawing its noise and writing its bytes, and into the real drawing window
-// with its 17 immediate redraws.
+// How long shading takes.
+//
+//   Kernel vs Reference        the fast kernel against the straightforward loop
+//   Kernel vs SerialNoise      against just stepping the generator 65,536 times
+//   ClickToPicture vs Repaints a click on Area Shading, through its 17
+//                              immediate redraws, against 17 repaints of a
+//                              32-bit picture of the same size
+//
+// Run on the offscreen platform by default; under X with QT_QPA_PLATFORM=xcb.
+// The ratios are printed at the end from the medians of the repetitions.
 
+#include "Control_Panel.h"
 #include "Graph2d.h"
+#include "kernel.h"
 #include "memorysurface.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
 constexpr int Pixels = shading::ImageSize * shading::ImageSize;
 constexpr shading::Color DefaultColor{ 200, 180, 80 };
 
-void ShadeIntoMemory(benchmark::State &state)
+void perPixel(benchmark::State &state)
 {
+    state.counters["ns/pixel"] = benchmark::Counter(
+            Pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Reference(benchmark::State &state)
+{
+    shading::NoiseGenerator noise;
+    MemorySurface surface(false);
+    for (auto _ : state) {
+        shading::shadeAreaReference(noise, int(state.range(0)), DefaultColor, surface);
+        benchmark::DoNotOptimize(surface.bytes.data());
+    }
+    perPixel(state);
+}
+BENCHMARK(Reference)->Arg(20)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+void Kernel(benchmark::State &state)
+{
+    const auto path = shading::KernelPath(state.range(1));
+    const auto paths = shading::availablePaths();
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
+    state.SetLabel(shading::pathName(path));
     shading::NoiseGenerator noise;
     MemorySurface surface;
     for (auto _ : state) {
-        shading::shadeArea(noise, int(state.range(0)), DefaultColor, surface);
+        for (int y = 0; y < shading::ImageSize; ++y)
+            shading::shadeRow(path, noise, y, int(state.range(0)), DefaultColor,
+                              surface.rowBytes(y));
         benchmark::DoNotOptimize(surface.bytes.data());
     }
-    state.counters["ns/pixel"] = benchmark::Counter(
-            Pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    perPixel(state);
 }
-BENCHMARK(ShadeIntoMemory)->Arg(0)->Arg(20)->Arg(255)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kernel)
+        ->ArgsProduct({ { 20, 255 },
+                        { int(shading::KernelPath::Portable), int(shading::KernelPath::Avx2),
+                          int(shading::KernelPath::Avx512) } })
+        ->Unit(benchmark::kMicrosecond);
 
-// The floor: one draw and three written bytes per pixel.
-void NoiseAndBytesOnly(benchmark::State &state)
+void SerialNoise(benchmark::State &state)
 {
     shading::NoiseGenerator noise;
-    std::vector<std::uint8_t> bytes(3 * Pixels);
     for (auto _ : state) {
-        for (int i = 0; i < Pixels; ++i) {
-            const auto v = std::uint8_t(noise.NextNoise() * 256);
-            bytes[3 * i] = v;
-            bytes[3 * i + 1] = v;
-            bytes[3 * i + 2] = v;
-        }
-        benchmark::DoNotOptimize(bytes.data());
+        for (int i = 0; i < Pixels; ++i)
+            noise.NextNoise();
+        benchmark::DoNotOptimize(noise);
     }
-    state.counters["ns/pixel"] = benchmark::Counter(
-            Pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    perPixel(state);
 }
-BENCHMARK(NoiseAndBytesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SerialNoise)->Unit(benchmark::kMicrosecond);
 
-void ShadeIntoWindow(benchmark::State &state)
+void ClickToPicture(benchmark::State &state)
 {
-    TDraw2D window;
-    window.PrepareImage(shading::ImageSize, shading::ImageSize);
-    window.FillImage(255, 255, 255);
-    QApplication::processEvents();
     shading::NoiseGenerator noise;
-    for (auto _ : state)
-        shading::shadeArea(noise, 20, DefaultColor, window);
-    state.counters["ns/pixel"] = benchmark::Counter(
-            Pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TControlPanel panel(noise);
+    panel.show();
+    auto *area = panel.findChild<QPushButton *>("AreaButton");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        area->click();
+        QApplication::processEvents(); // and whatever the window system wants after
+    }
 }
-BENCHMARK(ShadeIntoWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickToPicture)->Unit(benchmark::kMicrosecond);
+
+class Picture : public QWidget
+{
+public:
+    QImage image{ shading::ImageSize, shading::ImageSize, QImage::Format_RGB32 };
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, image); }
+};
+
+void Repaints(benchmark::State &state)
+{
+    Picture picture;
+    picture.image.fill(Qt::gray);
+    picture.resize(shading::ImageSize, shading::ImageSize);
+    picture.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (int i = 0; i < 17; ++i)
+            picture.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(Repaints)->Unit(benchmark::kMicrosecond);
+
+// Keeps the median time of each benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> medians, means;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                means.try_emplace(name, run.GetAdjustedRealTime());
+        }
+    }
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto single = means.find(name);
+        return single == means.end() ? 0 : single->second;
+    }
+    void ratio(const char *label, const std::string &a, const std::string &b) const
+    {
+        const double ta = time(a), tb = time(b);
+        if (ta > 0 && tb > 0)
+            std::printf("%-44s %9.2f us / %9.2f us = %.3f\n", label, ta, tb, ta / tb);
+    }
+};
 
 } // namespace
 
@@ -70,7 +164,17 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    const std::string best = "Kernel/20/" + std::to_string(int(shading::bestPath()));
+    std::printf("\nratios (%s platform, medians where repeated):\n",
+                qPrintable(QGuiApplication::platformName()));
+    reporter.ratio("kernel / reference loop (R 20)", best, "Reference/20");
+    reporter.ratio("kernel / reference loop (R 255)",
+                   "Kernel/255/" + std::to_string(int(shading::bestPath())), "Reference/255");
+    reporter.ratio("kernel / 65,536 serial noise steps", best, "SerialNoise");
+    reporter.ratio("click to picture / 17 repaints of 32-bit", "ClickToPicture", "Repaints");
     return 0;
 }

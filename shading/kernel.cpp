@@ -6,7 +6,6 @@
 #include <immintrin.h>
 
 #include <array>
-#include <cstring>
 
 namespace shading {
 
@@ -45,20 +44,6 @@ std::uint32_t divideBy255(std::uint32_t f)
     return (f * 0x8081u) >> 23; // exact for f < 2^16
 }
 
-// Stores packed blue | green << 8 | red << 16 pixels as three bytes each.
-void storePixels(const std::uint32_t *pixels, int count, std::uint8_t *out, bool lastOfRow)
-{
-    const int overlapping = lastOfRow ? count - 1 : count;
-    for (int i = 0; i < overlapping; ++i)
-        std::memcpy(out + 3 * i, &pixels[i], 4); // the next pixel overwrites the fourth byte
-    if (lastOfRow) {
-        std::uint8_t *last = out + 3 * (count - 1);
-        last[0] = std::uint8_t(pixels[count - 1]);
-        last[1] = std::uint8_t(pixels[count - 1] >> 8);
-        last[2] = std::uint8_t(pixels[count - 1] >> 16);
-    }
-}
-
 __extension__ typedef unsigned __int128 Wide;
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
@@ -80,7 +65,7 @@ void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, 
 
 #define VELLUMOR_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 #define VELLUMOR_AVX512 \
-    __attribute__((target("avx512f,avx512dq,avx512vl,fma"), always_inline)) inline
+    __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,fma"), always_inline)) inline
 
 // floor(c * v), exactly: the rounded product's floor, one less where the
 // exact product lies below it.
@@ -95,6 +80,19 @@ VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
 {
     const __m256i f = _mm256_set_m128i(exactFloorAvx2(c, vHigh), exactFloorAvx2(c, vLow));
     return _mm256_srli_epi32(_mm256_mullo_epi32(f, _mm256_set1_epi32(0x8081)), 23);
+}
+
+// Pixels packed as blue | green << 8 | red << 16 go out as three bytes each:
+// each 128-bit lane drops its fourth bytes, then the lanes close up.
+VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
+{
+    const __m256i dropFourth = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1,
+                                                -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14,
+                                                -1, -1, -1, -1);
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(packed, dropFourth),
+                                                      _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    _mm256_maskstore_epi32(reinterpret_cast<int *>(out),
+                           _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), bytes);
 }
 
 // The limited brightness of four pixels with states k.
@@ -125,7 +123,6 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
     const __m256d blue = _mm256_set1_pd(color.blue), green = _mm256_set1_pd(color.green),
                   red = _mm256_set1_pd(color.red);
 
-    alignas(32) std::uint32_t pixels[Lanes];
     for (int x = 0; x < ImageSize; x += Lanes) {
         if (x > 0)
             states = _mm256_add_epi32(_mm256_mullo_epi32(states, jumpA), jumpC);
@@ -137,8 +134,7 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
                 channelAvx2(blue, vLow, vHigh),
                 _mm256_or_si256(_mm256_slli_epi32(channelAvx2(green, vLow, vHigh), 8),
                                 _mm256_slli_epi32(channelAvx2(red, vLow, vHigh), 16)));
-        _mm256_store_si256(reinterpret_cast<__m256i *>(pixels), packed);
-        storePixels(pixels, Lanes, row + 3 * x, x + Lanes == ImageSize);
+        storePixelsAvx2(packed, row + 3 * x);
     }
     noise = NoiseGenerator(_mm256_extract_epi32(states, Lanes - 1));
 }
@@ -158,6 +154,17 @@ VELLUMOR_AVX512 __m512i channelAvx512(__m512d c, __m512d vLow, __m512d vHigh)
     return _mm512_srli_epi32(_mm512_mullo_epi32(f, _mm512_set1_epi32(0x8081)), 23);
 }
 
+VELLUMOR_AVX512 void storePixelsAvx512(__m512i packed, std::uint8_t *out)
+{
+    const __m512i dropFourth = _mm512_broadcast_i32x4(
+            _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    const __m512i closeUp =
+            _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 15, 15, 15);
+    const __m512i bytes =
+            _mm512_permutexvar_epi32(closeUp, _mm512_shuffle_epi8(packed, dropFourth));
+    _mm512_mask_storeu_epi8(out, 0x0000ffffffffffffull, bytes); // 16 pixels, 48 bytes
+}
+
 // The limited brightness of eight pixels with states k.
 VELLUMOR_AVX512 __m512d brightnessAvx512(__m256i k, __m512d scale, __m512d offset,
                                          const double *ramp)
@@ -167,7 +174,7 @@ VELLUMOR_AVX512 __m512d brightnessAvx512(__m256i k, __m512d scale, __m512d offse
     return _mm512_min_pd(_mm512_max_pd(v, _mm512_setzero_pd()), _mm512_set1_pd(255.0));
 }
 
-__attribute__((target("avx512f,avx512dq,avx512vl,fma"))) void
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,fma"))) void
 shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
     constexpr int Lanes = 16;
@@ -182,7 +189,6 @@ shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::ui
     const __m512d blue = _mm512_set1_pd(color.blue), green = _mm512_set1_pd(color.green),
                   red = _mm512_set1_pd(color.red);
 
-    alignas(64) std::uint32_t pixels[Lanes];
     for (int x = 0; x < ImageSize; x += Lanes) {
         if (x > 0)
             states = _mm512_add_epi32(_mm512_mullo_epi32(states, jumpA), jumpC);
@@ -194,8 +200,7 @@ shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::ui
                 channelAvx512(blue, vLow, vHigh),
                 _mm512_or_si512(_mm512_slli_epi32(channelAvx512(green, vLow, vHigh), 8),
                                 _mm512_slli_epi32(channelAvx512(red, vLow, vHigh), 16)));
-        _mm512_store_si512(pixels, packed);
-        storePixels(pixels, Lanes, row + 3 * x, x + Lanes == ImageSize);
+        storePixelsAvx512(packed, row + 3 * x);
     }
     noise = NoiseGenerator(
             std::uint32_t(_mm_extract_epi32(_mm512_extracti32x4_epi32(states, 3), 3)));
@@ -210,7 +215,8 @@ std::vector<KernelPath> availablePaths()
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
         paths.push_back(KernelPath::Avx2);
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
-        && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("fma"))
+        && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("fma"))
         paths.push_back(KernelPath::Avx512);
     return paths;
 }
