@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds vellumor into build/ (or the folder given as $1).
+# Configures and builds vellumor: scripts/build.sh [folder [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+shift || true
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build"

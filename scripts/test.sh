@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds vellumor and runs every test.
+# Installs what is missing, builds vellumor and runs every test: once in a
+# release build (with the install, format and clang-tidy checks and a short
+# benchmark run), once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+
+scripts/build.sh build
 ctest --test-dir build --output-on-failure --no-tests=error
+
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLUMOR_SANITIZE=ON \
+    -DVELLUMOR_BUILD_BENCHMARKS=OFF -DVELLUMOR_STATIC_CHECKS=OFF
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error
+
+scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELLUMOR_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build-fuzz --output-on-failure --no-tests=error

@@ -58,8 +58,8 @@ void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, 
         // v is a multiple of 2^-52 below 2^8, so this is exact.
         const auto m = static_cast<std::uint64_t>(v * 0x1p52);
         for (int channel = 0; channel < 3; ++channel)
-            row[3 * x + channel] = std::uint8_t(
-                    divideBy255(std::uint32_t((Wide(colors[channel]) * m) >> 52)));
+            row[3 * x + channel] =
+                    std::uint8_t(divideBy255(std::uint32_t((Wide(colors[channel]) * m) >> 52)));
     }
 }
 
@@ -86,9 +86,9 @@ VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
 // each 128-bit lane drops its fourth bytes, then the lanes close up.
 VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
 {
-    const __m256i dropFourth = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1,
-                                                -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14,
-                                                -1, -1, -1, -1);
+    const __m256i dropFourth =
+            _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5,
+                             6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(packed, dropFourth),
                                                       _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
     _mm256_maskstore_epi32(reinterpret_cast<int *>(out),
@@ -99,17 +99,16 @@ VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
 VELLUMOR_AVX2 __m256d brightnessAvx2(__m128i k, __m256d scale, __m256d offset, const double *ramp)
 {
     // Unsigned to double: flip the sign bit, convert as signed, add 2^31 back.
-    const __m256d n = _mm256_add_pd(
-            _mm256_cvtepi32_pd(_mm_xor_si128(k, _mm_set1_epi32(int(0x80000000u)))),
-            _mm256_set1_pd(0x1p31));
+    const __m256d n =
+            _mm256_add_pd(_mm256_cvtepi32_pd(_mm_xor_si128(k, _mm_set1_epi32(int(0x80000000u)))),
+                          _mm256_set1_pd(0x1p31));
     const __m256d w = _mm256_fmsub_pd(n, scale, offset); // exact either way
     const __m256d v = _mm256_add_pd(w, _mm256_loadu_pd(ramp));
     return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
 }
 
-__attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int y,
-                                                      int roughness, Color color,
-                                                      std::uint8_t *row)
+__attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int y, int roughness,
+                                                      Color color, std::uint8_t *row)
 {
     constexpr int Lanes = 8;
     constexpr Step Jump = stepTimes(Lanes);
@@ -194,8 +193,8 @@ shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::ui
             states = _mm512_add_epi32(_mm512_mullo_epi32(states, jumpA), jumpC);
         const __m512d vLow =
                 brightnessAvx512(_mm512_castsi512_si256(states), scale, offset, ramp + x);
-        const __m512d vHigh = brightnessAvx512(_mm512_extracti64x4_epi64(states, 1), scale,
-                                               offset, ramp + x + 8);
+        const __m512d vHigh =
+                brightnessAvx512(_mm512_extracti64x4_epi64(states, 1), scale, offset, ramp + x + 8);
         const __m512i packed = _mm512_or_si512(
                 channelAvx512(blue, vLow, vHigh),
                 _mm512_or_si512(_mm512_slli_epi32(channelAvx512(green, vLow, vHigh), 8),

@@ -36,8 +36,7 @@ std::uint8_t scaleChannel(std::uint8_t c, double v)
     return static_cast<std::uint8_t>(static_cast<long long>(scaled));
 }
 
-void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color,
-               ShadingTarget &target)
+void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color, ShadingTarget &target)
 {
     std::uint8_t *row = roughness >= 0 && roughness <= 255 ? target.rowBytes(0) : nullptr;
     if (!row) {

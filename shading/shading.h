@@ -71,8 +71,7 @@ std::uint8_t scaleChannel(std::uint8_t c, double v);
 // Any roughness is accepted; the limit step keeps every byte within 0 .. c.
 // Targets with row access and roughnesses in 0 .. 255 take the fast kernel
 // (kernel.h), everything else the straightforward loop; the bytes are the same.
-void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color,
-               ShadingTarget &target);
+void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color, ShadingTarget &target);
 
 // The straightforward loop, one pixel at a time through PutPixel, with the
 // arithmetic exactly as it is defined above.

@@ -46,7 +46,8 @@ struct PanelFixture
         const QImage &image = Draw2D->image();
         std::vector<std::uint8_t> bytes;
         for (int y = 0; y < image.height(); ++y)
-            bytes.insert(bytes.end(), image.constScanLine(y), image.constScanLine(y) + 3 * image.width());
+            bytes.insert(bytes.end(), image.constScanLine(y),
+                         image.constScanLine(y) + 3 * image.width());
         return bytes;
     }
 };

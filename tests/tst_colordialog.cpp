@@ -121,8 +121,9 @@ void tst_ColorDialog::reopeningPreselectsAndCancelChangesNothing()
         preselected = dialog->currentColor();
         QTest::mouseClick(part<ColorGrid>(dialog, "basicColors"), Qt::LeftButton, {},
                           cellOf(0).center());
-        QTest::mouseClick(part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+                part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
+                Qt::LeftButton);
     });
     QTest::mouseClick(colorButton, Qt::LeftButton);
     QCOMPARE(preselected, QColor(10, 20, 30));
@@ -275,7 +276,8 @@ void tst_ColorDialog::placement_data()
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("1280x1024") << QSize(1280, 1024) << QSize(230, 330) << QPoint(525, 231);
     QTest::newRow("odd sizes truncate") << QSize(1001, 701) << QSize(200, 300) << QPoint(400, 133);
-    QTest::newRow("larger than the screen") << QSize(300, 200) << QSize(401, 302) << QPoint(-50, -34);
+    QTest::newRow("larger than the screen")
+            << QSize(300, 200) << QSize(401, 302) << QPoint(-50, -34);
 }
 
 void tst_ColorDialog::placement()
@@ -289,7 +291,8 @@ void tst_ColorDialog::placement()
     whenDialogOpens([&](ColorDialogWindow *window) { shownAt = window->frameGeometry(); });
     QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
     const QRect screenRect = m_fixture.panel->screen()->geometry();
-    QCOMPARE(shownAt.topLeft(), screenRect.topLeft() + centredPlacement(screenRect.size(), shownAt.size()));
+    QCOMPARE(shownAt.topLeft(),
+             screenRect.topLeft() + centredPlacement(screenRect.size(), shownAt.size()));
 }
 
 void tst_ColorDialog::colourConversions()

@@ -6,6 +6,7 @@
 #include "panelfixture.h"
 #include "spinedit.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,8 @@ private slots:
     void startUp();
     void layoutAndFonts();
     void tabOrder();
+    void accessibleNames();
+    void keyboardAlone();
     void areaShadingShadesFirstPicture();
     void roughnessBox_data();
     void roughnessBox();
@@ -33,6 +36,7 @@ private slots:
     void activatingAnotherWindowKeepsText();
     void arrowButtonRepeatsWhileHeld();
     void arrowReleasedOffButtonDoesNotStep();
+    void inputDuringShadingWaitsItsTurn();
     void closingPanelOnlyHidesIt();
     void exitEndsEventLoop();
     void failureIsShownAndProgramGoesOn();
@@ -152,6 +156,53 @@ void tst_ControlPanel::tabOrder()
     QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
 }
 
+void tst_ControlPanel::accessibleNames()
+{
+    // Everything that takes the focus, in both windows, has a name; the
+    // pictures say what they show.
+    for (QWidget *window :
+         { static_cast<QWidget *>(m_fixture.panel.get()), static_cast<QWidget *>(Draw2D.data()) }) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName()));
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_spin->lineEdit())->text(QAccessible::Name),
+             QStringLiteral("Roughness"));
+    auto *swatch =
+            QAccessible::queryAccessibleInterface(m_fixture.child<QWidget>("ColorIndicator"));
+    QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Shading colour"));
+    QCOMPARE(swatch->text(QAccessible::Description),
+             QStringLiteral("Shading colour: red 200, green 180, blue 80"));
+    auto *picture = QAccessible::queryAccessibleInterface(Draw2D->findChild<QWidget *>("Image1"));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Shaded surface"));
+    QVERIFY(!picture->text(QAccessible::Description).isEmpty());
+}
+
+void tst_ControlPanel::keyboardAlone()
+{
+    auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    key(Qt::Key_Tab); // to Area Shading
+    key(Qt::Key_Space);
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab); // to the roughness box
+    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
+    QTest::keyClick(m_spin->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m_spin->lineEdit(), QStringLiteral("300"));
+    key(Qt::Key_Backtab); // Exit, holding the box within its limits
+    key(Qt::Key_Backtab); // Area Shading
+    key(Qt::Key_Space);
+    QCOMPARE(m_spin->text(), QStringLiteral("255"));
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 255 }));
+}
+
 void tst_ControlPanel::areaShadingShadesFirstPicture()
 {
     auto *area = m_fixture.child<QPushButton>("AreaButton");
@@ -171,32 +222,81 @@ void tst_ControlPanel::roughnessBox_data()
     QTest::addColumn<int>("shadedWith"); // -1: no shading
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("300 then Area Shading") << "300" << "area" << "255" << 255 << 0;
-    QTest::newRow("beyond 32 bits") << "2147483648" << "area" << "2147483648" << 0 << 0;
-    QTest::newRow("far beyond 32 bits") << "99999999999999999999" << "area"
+    QTest::newRow("300 then Area Shading") << "300"
+                                           << "area"
+                                           << "255" << 255 << 0;
+    QTest::newRow("beyond 32 bits") << "2147483648"
+                                    << "area"
+                                    << "2147483648" << 0 << 0;
+    QTest::newRow("far beyond 32 bits") << "99999999999999999999"
+                                        << "area"
                                         << "99999999999999999999" << 0 << 0;
-    QTest::newRow("below 32 bits") << "-2147483649" << "area" << "-2147483649" << 0 << 0;
-    QTest::newRow("32-bit minimum") << "-2147483648" << "area" << "0" << 0 << 0;
-    QTest::newRow("fraction") << "2.5" << "area" << "2.5" << 0 << 0;
-    QTest::newRow("lone minus") << "-" << "area" << "-" << 0 << 0;
-    QTest::newRow("lone plus") << "+" << "area" << "+" << 0 << 0;
-    QTest::newRow("two signs") << "+-5" << "area" << "+-5" << 0 << 0;
-    QTest::newRow("empty") << "" << "area" << "" << 0 << 0;
-    QTest::newRow("plus sign") << "+37" << "area" << "+37" << 37 << 0;
-    QTest::newRow("in range") << "128" << "area" << "128" << 128 << 0;
-    QTest::newRow("-5 then Tab") << "-5" << "tab" << "0" << -1 << 0;
-    QTest::newRow("-5 then Shift+Tab") << "-5" << "backtab" << "0" << -1 << 0;
-    QTest::newRow("1000 then Exit's click") << "1000" << "pressExit" << "255" << -1 << 0;
-    QTest::newRow("letter beeps") << "7x" << "none" << "7" << -1 << 1;
-    QTest::newRow("space beeps") << " " << "none" << "20" << -1 << 1;
-    QTest::newRow("Enter beeps") << "" << "enter" << "20" << -1 << 1;
-    QTest::newRow("253 then Up, Up") << "253" << "up up" << "255" << -1 << 0;
-    QTest::newRow("3 then Down") << "3" << "down" << "0" << -1 << 0;
-    QTest::newRow("fraction then Up") << "2.5" << "up" << "5" << -1 << 0;
-    QTest::newRow("32-bit maximum then Up") << "2147483647" << "up" << "255" << -1 << 0;
-    QTest::newRow("20 then down button") << "20" << "downButton" << "15" << -1 << 0;
-    QTest::newRow("20 then up button") << "20" << "upButton" << "25" << -1 << 0;
-    QTest::newRow("Backspace edits") << "123" << "backspace" << "12" << -1 << 0;
+    QTest::newRow("below 32 bits") << "-2147483649"
+                                   << "area"
+                                   << "-2147483649" << 0 << 0;
+    QTest::newRow("32-bit minimum") << "-2147483648"
+                                    << "area"
+                                    << "0" << 0 << 0;
+    QTest::newRow("fraction") << "2.5"
+                              << "area"
+                              << "2.5" << 0 << 0;
+    QTest::newRow("lone minus") << "-"
+                                << "area"
+                                << "-" << 0 << 0;
+    QTest::newRow("lone plus") << "+"
+                               << "area"
+                               << "+" << 0 << 0;
+    QTest::newRow("two signs") << "+-5"
+                               << "area"
+                               << "+-5" << 0 << 0;
+    QTest::newRow("empty") << ""
+                           << "area"
+                           << "" << 0 << 0;
+    QTest::newRow("plus sign") << "+37"
+                               << "area"
+                               << "+37" << 37 << 0;
+    QTest::newRow("in range") << "128"
+                              << "area"
+                              << "128" << 128 << 0;
+    QTest::newRow("-5 then Tab") << "-5"
+                                 << "tab"
+                                 << "0" << -1 << 0;
+    QTest::newRow("-5 then Shift+Tab") << "-5"
+                                       << "backtab"
+                                       << "0" << -1 << 0;
+    QTest::newRow("1000 then Exit's click") << "1000"
+                                            << "pressExit"
+                                            << "255" << -1 << 0;
+    QTest::newRow("letter beeps") << "7x"
+                                  << "none"
+                                  << "7" << -1 << 1;
+    QTest::newRow("space beeps") << " "
+                                 << "none"
+                                 << "20" << -1 << 1;
+    QTest::newRow("Enter beeps") << ""
+                                 << "enter"
+                                 << "20" << -1 << 1;
+    QTest::newRow("253 then Up, Up") << "253"
+                                     << "up up"
+                                     << "255" << -1 << 0;
+    QTest::newRow("3 then Down") << "3"
+                                 << "down"
+                                 << "0" << -1 << 0;
+    QTest::newRow("fraction then Up") << "2.5"
+                                      << "up"
+                                      << "5" << -1 << 0;
+    QTest::newRow("32-bit maximum then Up") << "2147483647"
+                                            << "up"
+                                            << "255" << -1 << 0;
+    QTest::newRow("20 then down button") << "20"
+                                         << "downButton"
+                                         << "15" << -1 << 0;
+    QTest::newRow("20 then up button") << "20"
+                                       << "upButton"
+                                       << "25" << -1 << 0;
+    QTest::newRow("Backspace edits") << "123"
+                                     << "backspace"
+                                     << "12" << -1 << 0;
 }
 
 void tst_ControlPanel::roughnessBox()
@@ -321,6 +421,63 @@ void tst_ControlPanel::arrowReleasedOffButtonDoesNotStep()
     QCOMPARE(m_spin->text(), QStringLiteral("20"));
 }
 
+// Posts, while the first shading runs, clicks on Area Shading and key presses
+// into the roughness box, as a person's input would queue up behind it.
+struct InputDuringShading : QObject
+{
+    QPushButton *area;
+    QLineEdit *edit;
+    bool posted = false;
+
+    void click()
+    {
+        const QPointF at = QRectF(area->rect()).center();
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
+            QCoreApplication::postEvent(area,
+                                        new QMouseEvent(type, at, area->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton,
+                                                        Qt::NoModifier));
+    }
+    void key(Qt::Key key, const QString &text = {})
+    {
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+            QCoreApplication::postEvent(edit, new QKeyEvent(type, key, Qt::NoModifier, text));
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !posted) {
+            posted = true;
+            click(); // shades with 20
+            key(Qt::Key_End);
+            key(Qt::Key_Backspace);
+            key(Qt::Key_Backspace);
+            key(Qt::Key_5, QStringLiteral("5"));
+            click(); // with 5
+            key(Qt::Key_0, QStringLiteral("0"));
+            click(); // with 50
+        }
+        return false;
+    }
+};
+
+void tst_ControlPanel::inputDuringShadingWaitsItsTurn()
+{
+    InputDuringShading input;
+    input.area = m_fixture.child<QPushButton>("AreaButton");
+    input.edit = m_spin->lineEdit();
+    Draw2D->findChild<QWidget *>("Image1")->installEventFilter(&input);
+
+    QTest::mouseClick(input.area, Qt::LeftButton);
+    // The click's shading ran alone: nothing queued was taken meanwhile.
+    QVERIFY(input.posted);
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_spin->text(), QStringLiteral("20"));
+
+    QTRY_COMPARE(m_spin->text(), QStringLiteral("50"));
+    QCoreApplication::processEvents();
+    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 20, 5, 50 }));
+}
+
 void tst_ControlPanel::closingPanelOnlyHidesIt()
 {
     m_fixture.panel->close();
@@ -345,10 +502,11 @@ void tst_ControlPanel::failureIsShownAndProgramGoesOn()
 {
     auto *button = new QPushButton(m_fixture.panel.get());
     int clicks = 0;
-    connect(button, &QPushButton::clicked, this, [&clicks] {
-        if (++clicks == 1)
-            throw std::runtime_error("The surface could not be shaded.");
-    });
+    // Connected as the panel connects its commands.
+    connect(button, &QPushButton::clicked, this, guarded([&clicks] {
+                if (++clicks == 1)
+                    throw std::runtime_error("The surface could not be shaded.");
+            }));
     button->show();
 
     QString title, text;
@@ -379,10 +537,14 @@ void tst_ControlPanel::title_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/usr/bin/vellumor" << "Vellumor";
-    QTest::newRow("upper case") << "/opt/VELLUMOR" << "Vellumor";
-    QTest::newRow("dots") << "/tmp/vellumor.debug.bin" << "Vellumor";
-    QTest::newRow("leading dot") << "/tmp/.hidden" << "";
+    QTest::newRow("plain") << "/usr/bin/vellumor"
+                           << "Vellumor";
+    QTest::newRow("upper case") << "/opt/VELLUMOR"
+                                << "Vellumor";
+    QTest::newRow("dots") << "/tmp/vellumor.debug.bin"
+                          << "Vellumor";
+    QTest::newRow("leading dot") << "/tmp/.hidden"
+                                 << "";
 }
 
 void tst_ControlPanel::title()

@@ -39,8 +39,9 @@ struct WindowGeometry
 
 std::optional<QString> findWindow(const QString &title)
 {
-    const QString ids = command("xdotool", { "search", "--onlyvisible", "--name",
-                                             "^" + QRegularExpression::escape(title) + "$" });
+    const QString ids = command(
+            "xdotool",
+            { "search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$" });
     if (ids.isEmpty())
         return std::nullopt;
     return ids.split(u'\n').first();
@@ -90,8 +91,9 @@ QImage expectedPicture(std::initializer_list<std::pair<int, shading::Color>> sha
 
 void click(QPoint at)
 {
-    command("xdotool", { "mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                         "click", "1" });
+    command("xdotool",
+            { "mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
+              "1" });
 }
 
 QStringList filesBelow(const QString &folder)
@@ -168,7 +170,8 @@ void tst_EndToEnd::startProgram()
     environment.insert("XDG_STATE_HOME", home + "/state");
     environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
     environment.remove("QT_QPA_PLATFORM");
-    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(home + "/work");
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);

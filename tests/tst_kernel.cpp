@@ -3,6 +3,7 @@
 
 #include "kernel.h"
 #include "memorysurface.h"
+#include "noisesteps.h"
 
 #include <QTest>
 
@@ -73,8 +74,9 @@ void tst_Kernel::sameBytesAsReference()
         std::vector<std::uint8_t> shadings(Shadings * MemorySurface::RowBytes * shading::ImageSize);
         for (int i = 0; i < Shadings; ++i)
             for (int y = 0; y < shading::ImageSize; ++y)
-                shading::shadeRow(path, noise, y, roughness, colorFor(roughness),
-                                  &shadings[(i * shading::ImageSize + y) * MemorySurface::RowBytes]);
+                shading::shadeRow(
+                        path, noise, y, roughness, colorFor(roughness),
+                        &shadings[(i * shading::ImageSize + y) * MemorySurface::RowBytes]);
         QVERIFY2(shadings == m_reference[roughness], qPrintable(QString::number(roughness)));
         shading::NoiseGenerator stepped(Seed + roughness);
         for (int i = 0; i < Shadings * shading::ImageSize * shading::ImageSize; ++i)
@@ -132,17 +134,6 @@ std::vector<Boundary> findBoundaries(std::size_t wanted)
         }
     }
     return found;
-}
-
-// The state before `state`, `steps` times over.
-std::uint32_t stepBack(std::uint32_t state, int steps)
-{
-    std::uint32_t inverse = shading::NoiseGenerator::Multiplier;
-    for (int i = 0; i < 5; ++i)
-        inverse *= 2 - shading::NoiseGenerator::Multiplier * inverse;
-    for (int i = 0; i < steps; ++i)
-        state = (state - shading::NoiseGenerator::Increment) * inverse;
-    return state;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "memorysurface.h"
 #include "noise.h"
+#include "noisesteps.h"
 #include "shading.h"
 
 #include <QTest>
@@ -22,20 +23,6 @@ constexpr Color DefaultColor{ 200, 180, 80 };
 constexpr Color White{ 255, 255, 255 };
 constexpr Color Black{ 0, 0, 0 };
 constexpr int Pixels = shading::ImageSize * shading::ImageSize;
-
-// The generator's state after `steps` steps from `seed`, by composing the
-// affine step with itself: x -> a x + c.
-std::uint32_t jumpAhead(std::uint32_t seed, std::uint64_t steps)
-{
-    std::uint32_t a = NoiseGenerator::Multiplier, c = NoiseGenerator::Increment;
-    for (; steps; steps >>= 1) {
-        if (steps & 1)
-            seed = a * seed + c;
-        c = a * c + c;
-        a = a * a;
-    }
-    return seed;
-}
 
 // floor(c * v / 255) computed in integers: every limited brightness is a
 // multiple of 2^-52 (it is 0, or a sum of a multiple of 2^-32 and a ramp
@@ -74,11 +61,8 @@ void tst_Shading::firstDraws()
     QCOMPARE(noise.NextNoise(), (NoiseGenerator::Multiplier + 1) * 0x1p-32L);
     QCOMPARE(noise.seed(), NoiseGenerator::Multiplier + 1);
 
-    // The largest value comes from the state before 2^32 - 1: (2^32 - 2) / a mod 2^32.
-    std::uint32_t inverse = NoiseGenerator::Multiplier; // Newton's iteration for 1 / a mod 2^32
-    for (int i = 0; i < 5; ++i)
-        inverse *= 2 - NoiseGenerator::Multiplier * inverse;
-    NoiseGenerator last(0xfffffffeu * inverse);
+    // The largest value comes from the state before 2^32 - 1.
+    NoiseGenerator last(stepBack(0xffffffffu, 1));
     QCOMPARE(last.NextNoise(), 1.0L - 0x1p-32L);
 }
 
@@ -127,20 +111,22 @@ void tst_Shading::pixel_data()
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<Color>("expected");
 
-    QTest::newRow("R0 top-left") << 0 << DefaultColor << 0 << QPoint(0, 0) << Color{ 0, 0, 0 };
-    QTest::newRow("R0 top-right") << 0 << DefaultColor << 0 << QPoint(255, 0) << Color{ 128, 115, 51 };
-    QTest::newRow("R0 bottom-left") << 0 << DefaultColor << 0 << QPoint(0, 255) << Color{ 128, 115, 51 };
-    QTest::newRow("R0 bottom-right") << 0 << DefaultColor << 0 << QPoint(255, 255) << Color{ 161, 145, 64 };
-    QTest::newRow("R0 g=127.5") << 0 << DefaultColor << 0 << QPoint(100, 60) << Color{ 100, 90, 40 };
-    QTest::newRow("R0 second shading") << 0 << DefaultColor << 1 << QPoint(255, 0) << Color{ 128, 115, 51 };
-    QTest::newRow("R20 top-left") << 20 << DefaultColor << 0 << QPoint(0, 0) << Color{ 0, 0, 0 };
-    QTest::newRow("R20 top-right") << 20 << DefaultColor << 0 << QPoint(255, 0) << Color{ 127, 114, 50 };
-    QTest::newRow("R20 bottom-left") << 20 << DefaultColor << 0 << QPoint(0, 255) << Color{ 114, 102, 45 };
-    QTest::newRow("R20 centre") << 20 << DefaultColor << 0 << QPoint(128, 128) << Color{ 131, 118, 52 };
-    QTest::newRow("R20 bottom-right") << 20 << DefaultColor << 0 << QPoint(255, 255) << Color{ 160, 144, 64 };
-    QTest::newRow("R20 second shading") << 20 << DefaultColor << 1 << QPoint(255, 0) << Color{ 142, 128, 56 };
-    QTest::newRow("R0 white g=127.5") << 0 << White << 0 << QPoint(160, 0) << Color{ 127, 127, 127 };
-    QTest::newRow("R0 white end") << 0 << White << 0 << QPoint(255, 255) << Color{ 205, 205, 205 };
+    // clang-format off
+    QTest::newRow("R0 top-left")          <<  0 << DefaultColor << 0 << QPoint(0, 0)     << Color{ 0, 0, 0 };
+    QTest::newRow("R0 top-right")         <<  0 << DefaultColor << 0 << QPoint(255, 0)   << Color{ 128, 115, 51 };
+    QTest::newRow("R0 bottom-left")       <<  0 << DefaultColor << 0 << QPoint(0, 255)   << Color{ 128, 115, 51 };
+    QTest::newRow("R0 bottom-right")      <<  0 << DefaultColor << 0 << QPoint(255, 255) << Color{ 161, 145, 64 };
+    QTest::newRow("R0 g=127.5")           <<  0 << DefaultColor << 0 << QPoint(100, 60)  << Color{ 100, 90, 40 };
+    QTest::newRow("R0 second shading")    <<  0 << DefaultColor << 1 << QPoint(255, 0)   << Color{ 128, 115, 51 };
+    QTest::newRow("R20 top-left")         << 20 << DefaultColor << 0 << QPoint(0, 0)     << Color{ 0, 0, 0 };
+    QTest::newRow("R20 top-right")        << 20 << DefaultColor << 0 << QPoint(255, 0)   << Color{ 127, 114, 50 };
+    QTest::newRow("R20 bottom-left")      << 20 << DefaultColor << 0 << QPoint(0, 255)   << Color{ 114, 102, 45 };
+    QTest::newRow("R20 centre")           << 20 << DefaultColor << 0 << QPoint(128, 128) << Color{ 131, 118, 52 };
+    QTest::newRow("R20 bottom-right")     << 20 << DefaultColor << 0 << QPoint(255, 255) << Color{ 160, 144, 64 };
+    QTest::newRow("R20 second shading")   << 20 << DefaultColor << 1 << QPoint(255, 0)   << Color{ 142, 128, 56 };
+    QTest::newRow("R0 white g=127.5")     <<  0 << White        << 0 << QPoint(160, 0)   << Color{ 127, 127, 127 };
+    QTest::newRow("R0 white end")         <<  0 << White        << 0 << QPoint(255, 255) << Color{ 205, 205, 205 };
+    // clang-format on
 }
 
 void tst_Shading::pixel()
@@ -252,8 +238,8 @@ void tst_Shading::channelIsExactQuotient()
     for (int c = 1; c < 256; ++c) {
         for (int k = 1; k <= c; ++k) {
             const double boundary = 255.0 * k / c;
-            for (double v : { std::nextafter(boundary, 0.0), boundary,
-                              std::nextafter(boundary, 256.0) }) {
+            for (double v :
+                 { std::nextafter(boundary, 0.0), boundary, std::nextafter(boundary, 256.0) }) {
                 if (v <= 255.0 && std::ldexp(v, 52) == std::floor(std::ldexp(v, 52)))
                     QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), v)), exactChannel(c, v));
             }

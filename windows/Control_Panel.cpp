@@ -29,16 +29,13 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, QWidget *parent)
     m_placement = new FramePlacement(
             this, [](QSize) { return PanelPlace; }, PanelOuterSize, childrenRect().size());
 
-    connect(ui.Color_Change_Button, &QPushButton::clicked, this, &TControlPanel::ColorChange);
-    connect(ui.AreaButton, &QPushButton::clicked, this, &TControlPanel::AreaShading);
-    connect(ui.ExitButton, &QPushButton::clicked, this, &TControlPanel::Finish);
+    connect(ui.Color_Change_Button, &QPushButton::clicked, this,
+            guarded([this] { ColorChange(); }));
+    connect(ui.AreaButton, &QPushButton::clicked, this, guarded([this] { AreaShading(); }));
+    connect(ui.ExitButton, &QPushButton::clicked, this, guarded([this] { Finish(); }));
 
     // A failure while creating shows its message; the panel still comes up.
-    try {
-        SetDraw2D();
-    } catch (...) {
-        reportFailure(std::current_exception());
-    }
+    guarded([this] { SetDraw2D(); })();
     ui.Color_Change_Button->setFocus();
 }
 

@@ -27,13 +27,13 @@ QString applicationTitle()
 QString titleForProgram(const QString &programPath)
 {
     const QString program = QFileInfo(programPath).fileName();
-    const QString stem = program.section(u'.', 0, 0).toLower();
+    QString stem = program.section(u'.', 0, 0).toLower();
     if (stem.isEmpty())
         return stem;
     return stem.front().toUpper() + stem.mid(1);
 }
 
-void reportFailure(std::exception_ptr failure)
+void reportFailure(const std::exception_ptr &failure)
 {
     QString message;
     try {

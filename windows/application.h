@@ -2,10 +2,12 @@
 
 // Application: the program's application object.
 //
-// Besides running the event loop it is the program's last line of failure
-// handling: an exception thrown by any event handler (a click, the creation of
-// the control panel) is caught where the event is delivered and shown to the
-// user in a message box, and the program goes on running.
+// Besides running the event loop it is the program's failure handling: an
+// exception thrown by an event handler (a click, the creation of the control
+// panel) is shown to the user in a message box, and the program goes on
+// running. Qt's own code must not be unwound by an exception, so the
+// program's handlers are connected through guarded(), which catches right at
+// the handler; the application object catches whatever escapes elsewhere.
 
 #include <QApplication>
 
@@ -28,4 +30,17 @@ QString titleForProgram(const QString &programPath);
 QString applicationTitle();
 
 // Shows a failure in a message box with the error icon and an OK button.
-void reportFailure(std::exception_ptr failure);
+void reportFailure(const std::exception_ptr &failure);
+
+// `handler` as a slot whose failures are reported, after which the program goes on.
+template<typename Handler>
+auto guarded(Handler handler)
+{
+    return [handler = std::move(handler)]() {
+        try {
+            handler();
+        } catch (...) {
+            reportFailure(std::current_exception());
+        }
+    };
+}

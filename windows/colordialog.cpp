@@ -16,7 +16,10 @@ constexpr int CustomColumns = 8;
 QList<QColor> basicColors()
 {
     constexpr int Hues[BasicColumns] = { 0, 30, 60, 120, 180, 210, 240, 300 };
-    constexpr struct { int saturation, value; } Shades[] = {
+    constexpr struct
+    {
+        int saturation, value;
+    } Shades[] = {
         { 64, 255 }, { 128, 255 }, { 255, 255 }, { 255, 192 }, { 255, 128 },
     };
     QList<QColor> colors;
@@ -54,12 +57,10 @@ ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
     ui.basicColors->setColors(basicColors(), BasicColumns);
     ui.customColors->setColors(QList<QColor>(CustomColorCount), CustomColumns);
 
-    connect(ui.basicColors, &ColorGrid::colorPicked, this, [this](const QColor &color) {
-        showColor(color);
-    });
-    connect(ui.customColors, &ColorGrid::colorPicked, this, [this](const QColor &color) {
-        showColor(color);
-    });
+    connect(ui.basicColors, &ColorGrid::colorPicked, this,
+            [this](const QColor &color) { showColor(color); });
+    connect(ui.customColors, &ColorGrid::colorPicked, this,
+            [this](const QColor &color) { showColor(color); });
     connect(ui.defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
     connect(ui.addButton, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
     connect(ui.hueSatField, &HueSatField::picked, this, [this](int hue, int saturation) {
@@ -120,9 +121,9 @@ void ColorDialogWindow::addToCustomColors()
 void ColorDialogWindow::showColor(const QColor &color, Source source)
 {
     m_current = color.toRgb();
-    const QSignalBlocker blockers[] = { QSignalBlocker(ui.redBox), QSignalBlocker(ui.greenBox),
+    const QSignalBlocker blockers[] = { QSignalBlocker(ui.redBox),  QSignalBlocker(ui.greenBox),
                                         QSignalBlocker(ui.blueBox), QSignalBlocker(ui.hueBox),
-                                        QSignalBlocker(ui.satBox), QSignalBlocker(ui.lumBox) };
+                                        QSignalBlocker(ui.satBox),  QSignalBlocker(ui.lumBox) };
     ui.redBox->setValue(m_current.red());
     ui.greenBox->setValue(m_current.green());
     ui.blueBox->setValue(m_current.blue());
@@ -169,7 +170,8 @@ bool ColorDialog::execute()
     ColorDialogWindow window(m_owner);
     window.setCustomColors(m_customColors);
     window.setCurrentColor(toQColor(m_color));
-    const QRect screen = (m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect screen =
+            (m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry();
     new FramePlacement(&window, [screen](QSize frameSize) {
         return screen.topLeft() + centredPlacement(screen.size(), frameSize);
     });

@@ -72,7 +72,8 @@ QSize ColorGrid::sizeHint() const
 
 QRect ColorGrid::cellRect(int index) const
 {
-    return { QPoint((index % m_columns) * CellSize.width(), (index / m_columns) * CellSize.height()),
+    return { QPoint((index % m_columns) * CellSize.width(),
+                    (index / m_columns) * CellSize.height()),
              CellSize };
 }
 
@@ -87,7 +88,8 @@ void ColorGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     for (int i = 0; i < m_colors.size(); ++i) {
-        const QRect swatch = cellRect(i).adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
+        const QRect swatch =
+                cellRect(i).adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
         painter.setPen(palette().color(QPalette::Shadow));
         painter.setBrush(m_colors[i].isValid() ? m_colors[i] : palette().color(QPalette::Base));
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
@@ -229,8 +231,8 @@ void LuminanceBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect bar = barRect();
     for (int y = 0; y < bar.height(); ++y) {
-        painter.setPen(QColor::fromHsl(m_hue, m_saturation,
-                                       MaxLevel - scaled(y, bar.height(), MaxLevel)));
+        painter.setPen(
+                QColor::fromHsl(m_hue, m_saturation, MaxLevel - scaled(y, bar.height(), MaxLevel)));
         painter.drawLine(bar.left(), y, bar.right(), y);
     }
     const int y = ((MaxLevel - m_luminance) * (bar.height() - 1)) / MaxLevel;

@@ -14,7 +14,8 @@ namespace {
 
 xcb_connection_t *x11Connection()
 {
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+    if (auto *x11 =
+                qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
         return x11->connection();
     return nullptr;
 }
@@ -115,8 +116,8 @@ std::optional<QMargins> FramePlacement::readFrameExtents() const
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(connection,
                                    xcb_get_property(connection, false, m_window->winId(),
-                                                    frameExtentsAtom(connection),
-                                                    XCB_ATOM_CARDINAL, 0, 4),
+                                                    frameExtentsAtom(connection), XCB_ATOM_CARDINAL,
+                                                    0, 4),
                                    nullptr),
             &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)

@@ -1,5 +1,7 @@
 #include "spinedit.h"
 
+#include "integertext.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -10,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -97,31 +98,6 @@ void SpinEdit::stepBy(int steps)
     setValue(int(std::clamp<std::int64_t>(next, m_minValue, m_maxValue)));
 }
 
-std::optional<std::int32_t> SpinEdit::parseInteger(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    if (i == text.size())
-        return std::nullopt;
-
-    // Accumulate the magnitude; the negative range reaches one further.
-    const std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + negative;
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return std::int32_t(negative ? -magnitude : magnitude);
-}
-
 SpinEdit::Beeper SpinEdit::setBeeper(Beeper replacement)
 {
     return std::exchange(beeper(), std::move(replacement));
@@ -137,6 +113,17 @@ bool SpinEdit::acceptsTypedText(const QString &text) const
     if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-')
         return true;
     return text == locale().decimalPoint();
+}
+
+bool SpinEdit::event(QEvent *event)
+{
+    // The field is what takes the focus, so assistive technology asks it for
+    // the box's name.
+    if (event->type() == QEvent::Polish) {
+        m_edit->setAccessibleName(accessibleName());
+        m_edit->setAccessibleDescription(accessibleDescription());
+    }
+    return QWidget::event(event);
 }
 
 bool SpinEdit::eventFilter(QObject *watched, QEvent *event)

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -51,14 +50,12 @@ public:
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
-    // A decimal integer with leading blanks and one sign that fits 32 bits.
-    static std::optional<std::int32_t> parseInteger(QStringView text);
-
     // What a refused key does; QApplication::beep() unless replaced.
     // Returns the previous one.
     static Beeper setBeeper(Beeper beeper);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
