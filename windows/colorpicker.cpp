@@ -60,8 +60,10 @@ void ColorGrid::setCurrentIndex(int index)
 void ColorGrid::selectColor(const QColor &color)
 {
     const int index = m_colors.indexOf(color);
-    if (index >= 0)
+    m_chosen = index >= 0;
+    if (m_chosen)
         setCurrentIndex(index);
+    update();
 }
 
 QSize ColorGrid::sizeHint() const
@@ -80,6 +82,8 @@ QRect ColorGrid::cellRect(int index) const
 void ColorGrid::pick(int index)
 {
     setCurrentIndex(index);
+    m_chosen = true;
+    update();
     if (m_colors.value(index).isValid())
         emit colorPicked(m_colors[index]);
 }
@@ -99,9 +103,11 @@ void ColorGrid::paintEvent(QPaintEvent *)
             option.rect = cellRect(i).adjusted(1, 1, -1, -1);
             if (hasFocus())
                 style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-            painter.setPen(palette().color(QPalette::Text));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+            if (m_chosen) {
+                painter.setPen(palette().color(QPalette::Text));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+            }
         }
     }
 }

@@ -23,9 +23,10 @@ public:
     QList<QColor> colors() const { return m_colors; }
     void setColorAt(int index, const QColor &color);
 
+    // The slot the keyboard is on; it is marked as chosen once picked.
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
-    // Makes the slot that holds `color` current, if there is one.
+    // Makes the slot that holds `color` current and chosen; without one, none is chosen.
     void selectColor(const QColor &color);
 
     QSize sizeHint() const override;
@@ -45,6 +46,7 @@ private:
     QList<QColor> m_colors;
     int m_columns = 1;
     int m_current = 0;
+    bool m_chosen = false;
 };
 
 class HueSatField : public QWidget
