@@ -5,7 +5,6 @@
 #include "frameplacement.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 QPointer<TControlPanel> ControlPanel;
 
@@ -26,7 +25,7 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, QWidget *parent)
     ui.setupUi(this);
     ui.StaticText1->adjustSize(); // the roughness caption takes the size of its text
     ControlPanel = this;
-    m_placement = new FramePlacement(
+    new FramePlacement(
             this, [](QSize) { return PanelPlace; }, PanelOuterSize, childrenRect().size());
 
     connect(ui.Color_Change_Button, &QPushButton::clicked, this,

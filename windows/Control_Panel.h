@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 
-class FramePlacement;
 class TDraw2D;
 
 class TControlPanel : public QWidget
@@ -50,7 +49,6 @@ private:
     ColorDialog ColorDialog1;
     shading::NoiseGenerator &m_noise;
     std::unique_ptr<TDraw2D> m_draw2D;
-    FramePlacement *m_placement = nullptr;
 
     std::uint8_t AreaRed = 0;
     std::uint8_t AreaGreen = 0;
