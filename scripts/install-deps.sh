@@ -5,14 +5,16 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev libxcb1-dev
     libbenchmark-dev
     clang-format clang-tidy
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, real input
-    xvfb xauth xdotool x11-utils openbox wmctrl
+    xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl
+    # measuring start-up and peak memory by hand (bench/startup.sh)
+    time
 )
 
 missing=()
