@@ -1,7 +1,8 @@
 // How long shading takes.
 //
 //   Kernel vs Reference        the fast kernel against the straightforward loop
-//   Kernel vs SerialNoise      against just stepping the generator 65,536 times
+//   Kernel vs SerialNoise      against just stepping the generator 65,536 times,
+//                              for each path this processor has
 //   ClickToPicture vs Repaints a click on Area Shading, through its 17
 //                              immediate redraws, against 17 repaints of a
 //                              32-bit picture of the same size
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr int Pixels = shading::ImageSize * shading::ImageSize;
-constexpr shading::Color DefaultColor{ 200, 180, 80 };
+constexpr shading::Color DefaultColor = shading::StartColor;
 
 void perPixel(benchmark::State &state)
 {
@@ -174,7 +175,11 @@ int main(int argc, char *argv[])
     reporter.ratio("kernel / reference loop (R 20)", best, "Reference/20");
     reporter.ratio("kernel / reference loop (R 255)",
                    "Kernel/255/" + std::to_string(int(shading::bestPath())), "Reference/255");
-    reporter.ratio("kernel / 65,536 serial noise steps", best, "SerialNoise");
+    for (const shading::KernelPath path : shading::availablePaths()) {
+        const std::string label =
+                std::string(shading::pathName(path)) + " kernel / 65,536 serial noise steps";
+        reporter.ratio(label.c_str(), "Kernel/20/" + std::to_string(int(path)), "SerialNoise");
+    }
     reporter.ratio("click to picture / 17 repaints of 32-bit", "ClickToPicture", "Repaints");
     return 0;
 }

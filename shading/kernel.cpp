@@ -1,11 +1,19 @@
 #include "kernel.h"
 
-// GCC 12's AVX-512 headers start some results from _mm512_undefined_*(), which
-// its own -Wuninitialized then reports wherever they are inlined.
+#if defined(__x86_64__)
+// GCC 12's AVX headers start some results from _mm*_undefined_*(), which its
+// own uninitialised-use warnings then report wherever they are inlined.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#define VELLUMOR_X86_PATHS 1
+#endif
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace shading {
 
@@ -39,29 +47,65 @@ std::array<std::uint32_t, Lanes> nextStates(NoiseGenerator &noise)
     return states;
 }
 
-std::uint32_t divideBy255(std::uint32_t f)
+// The ramp in units of 2^-52: every ramp value is a multiple of 2^-52 below 2^8.
+constexpr std::array<std::int64_t, RampLength> FixedRamp = [] {
+    std::array<std::int64_t, RampLength> fixed{};
+    for (int s = 0; s < RampLength; ++s)
+        fixed[s] = static_cast<std::int64_t>(BrightnessRamp[s] * 0x1p52);
+    return fixed;
+}();
+
+// A limited brightness as a whole number and a power of two: v = kept * 2^-shift.
+struct Brightness
 {
-    return (f * 0x8081u) >> 23; // exact for f < 2^16
+    std::uint64_t kept; // at most 2^53
+    int shift;
+};
+
+// The limited brightness for an exact brightness * 2^52 (|exact| < 2^61),
+// rounded to a double's 53 significant bits, to nearest with ties to even.
+Brightness limitedBrightness(std::int64_t exact)
+{
+    if (exact <= 0)
+        return { 0, 0 };
+    const auto magnitude = static_cast<std::uint64_t>(exact);
+    const int drop = std::max(int(std::bit_width(magnitude)) - 53, 0);
+    std::uint64_t kept = magnitude >> drop;
+    if (drop > 0) {
+        const std::uint64_t rest = magnitude & ((std::uint64_t(1) << drop) - 1);
+        const std::uint64_t half = std::uint64_t(1) << (drop - 1);
+        kept += rest > half || (rest == half && (kept & 1) != 0) ? 1 : 0;
+    }
+    const int shift = 52 - drop;
+    // Above 255 only when 53 bits do not reach 2^-52, so 255 << shift stays small.
+    return { std::min(kept, std::uint64_t(255) << shift), shift };
 }
 
-__extension__ typedef unsigned __int128 Wide;
+// floor(c * v / 255): c * kept < 2^61, and floor(c * v) <= 65025, whose
+// quotient by 255 is (f * 0x8081) >> 23.
+std::uint8_t scaledChannel(std::uint32_t c, Brightness v)
+{
+    const auto whole = static_cast<std::uint32_t>((c * v.kept) >> v.shift);
+    return static_cast<std::uint8_t>((whole * 0x8081u) >> 23);
+}
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const double *ramp = brightnessRamp().data() + y;
-    const double scale = 2.0 * roughness * 0x1p-32;
-    const std::uint64_t colors[3] = { color.blue, color.green, color.red };
+    const std::int64_t *ramp = FixedRamp.data() + y;
+    // n * 2R - R in units of 2^-52; below 2^60 in magnitude, and so is the ramp.
+    const std::int64_t twoRUnits = std::int64_t(2) * roughness * (std::int64_t(1) << 20);
     for (int x = 0; x < ImageSize; ++x) {
         noise.NextNoise();
-        double v = (double(noise.seed()) * scale - roughness) + ramp[x];
-        v = v < 0 ? 0 : (v > 255 ? 255 : v);
-        // v is a multiple of 2^-52 below 2^8, so this is exact.
-        const auto m = static_cast<std::uint64_t>(v * 0x1p52);
-        for (int channel = 0; channel < 3; ++channel)
-            row[3 * x + channel] =
-                    std::uint8_t(divideBy255(std::uint32_t((Wide(colors[channel]) * m) >> 52)));
+        const std::int64_t exact =
+                (std::int64_t(noise.seed()) - (std::int64_t(1) << 31)) * twoRUnits + ramp[x];
+        const Brightness v = limitedBrightness(exact);
+        row[3 * x] = scaledChannel(color.blue, v);
+        row[3 * x + 1] = scaledChannel(color.green, v);
+        row[3 * x + 2] = scaledChannel(color.red, v);
     }
 }
+
+#if VELLUMOR_X86_PATHS
 
 #define VELLUMOR_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 #define VELLUMOR_AVX512 \
@@ -95,14 +139,10 @@ VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
                            _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), bytes);
 }
 
-// The limited brightness of four pixels with states k.
-VELLUMOR_AVX2 __m256d brightnessAvx2(__m128i k, __m256d scale, __m256d offset, const double *ramp)
+// The limited brightness of four pixels whose states k are given as k - 2^31.
+VELLUMOR_AVX2 __m256d brightnessAvx2(__m128i centred, __m256d scale, const double *ramp)
 {
-    // Unsigned to double: flip the sign bit, convert as signed, add 2^31 back.
-    const __m256d n =
-            _mm256_add_pd(_mm256_cvtepi32_pd(_mm_xor_si128(k, _mm_set1_epi32(int(0x80000000u)))),
-                          _mm256_set1_pd(0x1p31));
-    const __m256d w = _mm256_fmsub_pd(n, scale, offset); // exact either way
+    const __m256d w = _mm256_mul_pd(_mm256_cvtepi32_pd(centred), scale); // n * 2R - R, exact
     const __m256d v = _mm256_add_pd(w, _mm256_loadu_pd(ramp));
     return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
 }
@@ -116,19 +156,20 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
     __m256i states = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first.data()));
     const __m256i jumpA = _mm256_set1_epi32(int(Jump.a)), jumpC = _mm256_set1_epi32(int(Jump.c));
 
-    const double *ramp = brightnessRamp().data() + y;
+    const double *ramp = BrightnessRamp.data() + y;
     const __m256d scale = _mm256_set1_pd(2.0 * roughness * 0x1p-32);
-    const __m256d offset = _mm256_set1_pd(roughness);
+    // The states less 2^31, which is their top bit flipped, read as signed.
+    const __m256i centre = _mm256_set1_epi32(int(0x80000000u));
     const __m256d blue = _mm256_set1_pd(color.blue), green = _mm256_set1_pd(color.green),
                   red = _mm256_set1_pd(color.red);
 
     for (int x = 0; x < ImageSize; x += Lanes) {
         if (x > 0)
             states = _mm256_add_epi32(_mm256_mullo_epi32(states, jumpA), jumpC);
-        const __m256d vLow =
-                brightnessAvx2(_mm256_castsi256_si128(states), scale, offset, ramp + x);
+        const __m256i centred = _mm256_xor_si256(states, centre);
+        const __m256d vLow = brightnessAvx2(_mm256_castsi256_si128(centred), scale, ramp + x);
         const __m256d vHigh =
-                brightnessAvx2(_mm256_extracti128_si256(states, 1), scale, offset, ramp + x + 4);
+                brightnessAvx2(_mm256_extracti128_si256(centred, 1), scale, ramp + x + 4);
         const __m256i packed = _mm256_or_si256(
                 channelAvx2(blue, vLow, vHigh),
                 _mm256_or_si256(_mm256_slli_epi32(channelAvx2(green, vLow, vHigh), 8),
@@ -182,7 +223,7 @@ shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::ui
     __m512i states = _mm512_loadu_si512(first.data());
     const __m512i jumpA = _mm512_set1_epi32(int(Jump.a)), jumpC = _mm512_set1_epi32(int(Jump.c));
 
-    const double *ramp = brightnessRamp().data() + y;
+    const double *ramp = BrightnessRamp.data() + y;
     const __m512d scale = _mm512_set1_pd(2.0 * roughness * 0x1p-32);
     const __m512d offset = _mm512_set1_pd(roughness);
     const __m512d blue = _mm512_set1_pd(color.blue), green = _mm512_set1_pd(color.green),
@@ -205,11 +246,14 @@ shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::ui
             std::uint32_t(_mm_extract_epi32(_mm512_extracti32x4_epi32(states, 3), 3)));
 }
 
+#endif // VELLUMOR_X86_PATHS
+
 } // namespace
 
 std::vector<KernelPath> availablePaths()
 {
     std::vector<KernelPath> paths{ KernelPath::Portable };
+#if VELLUMOR_X86_PATHS
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
         paths.push_back(KernelPath::Avx2);
@@ -217,6 +261,7 @@ std::vector<KernelPath> availablePaths()
         && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")
         && __builtin_cpu_supports("fma"))
         paths.push_back(KernelPath::Avx512);
+#endif
     return paths;
 }
 
@@ -243,10 +288,15 @@ void shadeRow(KernelPath path, NoiseGenerator &noise, int y, int roughness, Colo
               std::uint8_t *row)
 {
     switch (path) {
+#if VELLUMOR_X86_PATHS
     case KernelPath::Avx512:
         return shadeRowAvx512(noise, y, roughness, color, row);
     case KernelPath::Avx2:
         return shadeRowAvx2(noise, y, roughness, color, row);
+#else
+    case KernelPath::Avx512:
+    case KernelPath::Avx2: // never offered here
+#endif
     case KernelPath::Portable:
         break;
     }

@@ -3,22 +3,24 @@
 // The production shading kernel: the same bytes as the straightforward loop,
 // far faster.
 //
-// The straightforward loop takes every pixel through extended precision. The
-// kernel reaches the same bytes in doubles and integers by exact reasoning:
-//   - n * 2R - R = (k * 2R - R * 2^32) * 2^-32 for the state k; the product
-//     has at most 41 significant bits, so it and the difference are exact in
-//     a double, and adding the ramp value rounds the exact brightness once,
-//     just as storing the extended result as a double does;
+// The straightforward loop takes every pixel through the extended format's
+// roundings one by one. For roughnesses 0 .. 255 none of them rounds but the
+// last, and the kernel reaches the same bytes by exact reasoning:
+//   - n * 2R - R = (k - 2^31) * 2R * 2^-32 for the state k: at most 41
+//     significant bits, exact in a double and in a 64-bit integer; adding the
+//     ramp value rounds the exact brightness once, just as storing the
+//     extended result as a double does;
 //   - floor(c * v / 255) = floor(floor(c * v) / 255), and floor(c * v) is found
 //     exactly: the rounded product's floor is corrected by the sign of the
-//     exact residue c * v - f (a fused multiply-add), or, without one, by
-//     128-bit integer arithmetic on v, which is a multiple of 2^-52;
+//     exact residue c * v - f (a fused multiply-add);
 //   - a whole number f <= 65535 divided by 255 is (f * 0x8081) >> 23.
-// The generator is stepped once per pixel in row order as before; the vector
-// paths advance 16 or 8 lanes of it at once with the jumped-ahead step.
+// The portable path does all of it in 64-bit integers, so no host's floating
+// point can change a byte there. The vector paths (x86-64 only) advance 16 or
+// 8 lanes of the generator at once with the jumped-ahead step; every path
+// steps it once per pixel in row order.
 
+#include "arithmetic.h"
 #include "noise.h"
-#include "shading.h"
 
 #include <cstdint>
 #include <vector>

@@ -21,12 +21,12 @@ public:
     explicit NoiseGenerator(std::uint32_t seed = 0) : NoiseSeed(seed) { }
 
     // Advances the state by one step and returns state * 2^-32, a value in [0, 1).
-    // The value is exact; it is handed out in extended precision because the
-    // shading arithmetic that consumes it is carried out there.
-    long double NextNoise()
+    // Every such value has at most 32 significant bits, so a double holds it
+    // exactly, as any wider format would.
+    double NextNoise()
     {
         NoiseSeed = NoiseSeed * Multiplier + Increment; // unsigned: wraps modulo 2^32
-        return static_cast<long double>(NoiseSeed) * 0x1p-32L;
+        return static_cast<double>(NoiseSeed) * 0x1p-32;
     }
 
     std::uint32_t seed() const { return NoiseSeed; }

@@ -4,38 +4,24 @@
 //
 // Every pixel's brightness is an arctangent ramp along the diagonal (it depends
 // on X + Y only) plus uniform noise of amplitude R, the roughness, limited to
-// 0 .. 255; the brightness then scales the shading colour. The loop knows
-// nothing about windows: it writes pixels and asks for redraws through
-// ShadingTarget, which the drawing window implements and tests replace.
-//
-// The arithmetic is exact to the bit. Where extended precision is named below
-// it is the x87 80-bit format (long double on x86-64); where a value is said
-// to be stored as a double, it is rounded to a double at exactly that point.
+// 0 .. 255; the brightness then scales the shading colour (arithmetic.h says
+// how, to the bit). The loop knows nothing about windows: it writes pixels and
+// asks for redraws through ShadingTarget, which the drawing window implements
+// and tests replace.
 
+#include "arithmetic.h"
 #include "noise.h"
 
-#include <array>
 #include <cstdint>
 
 namespace shading {
 
-constexpr int ImageSize = 256;
-constexpr int RampLength = 2 * ImageSize - 1; // X + Y runs over 0 .. 510
 constexpr int RedrawEveryRows = 16;
 
 struct PixelPoint
 {
     std::int32_t x;
     std::int32_t y;
-};
-
-struct Color
-{
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-
-    friend bool operator==(const Color &, const Color &) = default;
 };
 
 // What the shading loop draws on.
@@ -59,13 +45,6 @@ public:
     }
 };
 
-// g(s) = arctan(0.00625 s) * 510 / pi for s = X + Y, taken in extended
-// precision and stored as doubles; computed once per process.
-const std::array<double, RampLength> &brightnessRamp();
-
-// floor(c * v / 255) for a limited brightness v in 0 .. 255.
-std::uint8_t scaleChannel(std::uint8_t c, double v);
-
 // Shades all 256 x 256 pixels in row order with one draw from `noise` each,
 // redrawing after rows 0, 16, .., 240 and once more after the last row.
 // Any roughness is accepted; the limit step keeps every byte within 0 .. c.
@@ -73,8 +52,7 @@ std::uint8_t scaleChannel(std::uint8_t c, double v);
 // (kernel.h), everything else the straightforward loop; the bytes are the same.
 void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color, ShadingTarget &target);
 
-// The straightforward loop, one pixel at a time through PutPixel, with the
-// arithmetic exactly as it is defined above.
+// The straightforward loop, one pixel at a time through PutPixel.
 void shadeAreaReference(NoiseGenerator &noise, std::int32_t roughness, Color color,
                         ShadingTarget &target);
 

@@ -1,21 +1,17 @@
 #pragma once
 
-// A drawing target in plain memory, laid out like the drawing window's
-// surface (rows of blue, green, red), that also records what each redraw
-// would show. With row access it takes the fast kernel, without it the
+// A drawing target in plain memory that also records what each redraw would
+// show. With row access it takes the fast kernel, without it the
 // straightforward loop.
 
-#include "shading.h"
+#include "picture.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-struct MemorySurface : shading::ShadingTarget
+struct MemorySurface : shading::Picture
 {
-    static constexpr int RowBytes = 3 * shading::ImageSize;
-
-    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(RowBytes * shading::ImageSize, 255);
     int pixelsWritten = 0;
     std::vector<int> pixelsWrittenAtRedraw;
     bool rowAccess = true;
@@ -25,10 +21,7 @@ struct MemorySurface : shading::ShadingTarget
     void PutPixel(shading::PixelPoint p, std::uint8_t red, std::uint8_t green,
                   std::uint8_t blue) override
     {
-        std::uint8_t *pixel = &bytes[p.y * RowBytes + 3 * p.x];
-        pixel[0] = blue;
-        pixel[1] = green;
-        pixel[2] = red;
+        Picture::PutPixel(p, red, green, blue);
         ++pixelsWritten;
     }
     void redrawImage() override { pixelsWrittenAtRedraw.push_back(pixelsWritten); }
@@ -38,7 +31,7 @@ struct MemorySurface : shading::ShadingTarget
             return nullptr;
         // A row handed out is a row written: the kernel fills it whole.
         pixelsWritten += shading::ImageSize;
-        return &bytes[y * RowBytes];
+        return Picture::rowBytes(y);
     }
 
     std::array<int, 3> rgb(int x, int y) const

@@ -121,7 +121,7 @@ std::vector<Boundary> findBoundaries(std::size_t wanted)
     }
     // Pixels whose noise value brings them to one of them exactly.
     std::vector<Boundary> found;
-    const auto &ramp = shading::brightnessRamp();
+    const auto &ramp = shading::BrightnessRamp;
     for (int roughness = 255; roughness > 0 && found.size() < wanted; --roughness) {
         const double scale = 2.0 * roughness * 0x1p-32;
         const double inverseScale = 1 / scale;
@@ -156,7 +156,7 @@ void tst_Kernel::productsJustBelowBoundaries()
         shading::shadeRow(path, noise, y, b.roughness, { c, c, c }, row.data());
         QCOMPARE(int(row[3 * x]), b.j - 1);
         const double v = (b.state * (2.0 * b.roughness * 0x1p-32) - b.roughness)
-                + shading::brightnessRamp()[b.s];
+                + shading::BrightnessRamp[b.s];
         QCOMPARE(int(shading::scaleChannel(c, v)), b.j - 1); // and the loop agrees
     }
 }

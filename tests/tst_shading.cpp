@@ -19,7 +19,7 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr Color DefaultColor{ 200, 180, 80 };
+constexpr Color DefaultColor = shading::StartColor;
 constexpr Color White{ 255, 255, 255 };
 constexpr Color Black{ 0, 0, 0 };
 constexpr int Pixels = shading::ImageSize * shading::ImageSize;
@@ -56,14 +56,14 @@ private slots:
 void tst_Shading::firstDraws()
 {
     NoiseGenerator noise;
-    QCOMPARE(noise.NextNoise(), 0x1p-32L);
+    QCOMPARE(noise.NextNoise(), 0x1p-32);
     QCOMPARE(noise.seed(), 1u);
-    QCOMPARE(noise.NextNoise(), (NoiseGenerator::Multiplier + 1) * 0x1p-32L);
+    QCOMPARE(noise.NextNoise(), (NoiseGenerator::Multiplier + 1) * 0x1p-32);
     QCOMPARE(noise.seed(), NoiseGenerator::Multiplier + 1);
 
     // The largest value comes from the state before 2^32 - 1.
     NoiseGenerator last(stepBack(0xffffffffu, 1));
-    QCOMPARE(last.NextNoise(), 1.0L - 0x1p-32L);
+    QCOMPARE(last.NextNoise(), 1.0 - 0x1p-32);
 }
 
 void tst_Shading::fullPeriod()
@@ -150,7 +150,7 @@ void tst_Shading::pixel()
 
 void tst_Shading::rampAtRoughnessZero()
 {
-    const auto &ramp = shading::brightnessRamp();
+    const auto &ramp = shading::BrightnessRamp;
     QCOMPARE(ramp[0], 0.0);
     QCOMPARE(ramp[160], 127.5); // exactly: 0.00625 * 160 is exactly 1 in extended precision
 
@@ -225,13 +225,12 @@ void tst_Shading::channelIsExactQuotient()
     // Brightnesses as the loop forms them, and the doubles right beside each
     // quotient boundary 255 k / c.
     NoiseGenerator noise(2024);
-    const auto &ramp = shading::brightnessRamp();
+    const auto &ramp = shading::BrightnessRamp;
     for (int i = 0; i < 200000; ++i) {
         const int roughness = int(noise.NextNoise() * 256);
         const int s = int(noise.NextNoise() * shading::RampLength);
-        const double v = std::clamp(
-                static_cast<double>(noise.NextNoise() * (2 * roughness) + ramp[s] - roughness), 0.0,
-                255.0);
+        const double v = shading::limitBrightness(
+                shading::brightness(noise.NextNoise(), roughness, ramp[s]));
         const int c = int(noise.NextNoise() * 256);
         QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), v)), exactChannel(c, v));
     }

@@ -1,15 +1,26 @@
 #include "Graph2d.h"
 
+#include "application.h"
+#include "picturefile.h"
+
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <stdexcept>
 
 QPointer<TDraw2D> Draw2D;
 
 TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
+    connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
 }
 
 TDraw2D::~TDraw2D() = default;
@@ -63,4 +74,26 @@ void TDraw2D::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void TDraw2D::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(image().convertToFormat(QImage::Format_RGB888));
+}
+
+void TDraw2D::savePictureAs()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fileName = QFileDialog::getSaveFileName(
+            this, tr("Save Picture As"),
+            QDir(QDir(folder).exists() ? folder : QDir::homePath()).filePath("vellumor.png"),
+            tr("PNG image (*.png);;BMP image (*.bmp);;PPM image (*.ppm)"));
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    if (!picturefile::save(image().convertToFormat(QImage::Format_RGB888), fileName, &reason))
+        throw std::runtime_error(tr("The picture could not be saved as %1: %2")
+                                         .arg(QDir::toNativeSeparators(fileName), reason)
+                                         .toLocal8Bit()
+                                         .toStdString());
 }

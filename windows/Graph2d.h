@@ -7,6 +7,10 @@
 // creates the one instance, Draw2D, at start-up and prepares a 256 x 256 white
 // surface; the shading loop then writes into it pixel by pixel through
 // PutPixel() and makes its progress visible through redrawImage().
+//
+// The picture leaves the program through the window's context menu and its
+// shortcuts: Copy Picture puts it on the clipboard, Save Picture As writes it
+// to a file (picturefile.h).
 
 #include "shading.h"
 #include "ui_Graph2d.h"
@@ -37,6 +41,11 @@ public:
     std::uint8_t *rowBytes(int y) override;
 
     const QImage &image() const { return ui.Image1->picture(); }
+
+    void copyPicture();
+    // Asks for a file name and writes the picture there; throws with the
+    // reason when it cannot be written.
+    void savePictureAs();
 
 signals:
     void closed();

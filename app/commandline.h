@@ -1,0 +1,50 @@
+#pragma once
+
+// The command line: rendering a picture without windows, help and version.
+//
+//   vellumor --shade R[:r,g,b] [--shade ...] --output FILE
+//
+// Each --shade is one click on Area Shading, in order, from the start of a
+// run, with roughness R and, if given, the colour r,g,b chosen before it; a
+// shading without a colour keeps the one before, the first one the start
+// colour, as the control panel does. The picture after the last shading is
+// written to FILE (PNG, BMP or PPM by its extension; "-" is PNG on standard
+// output). The bytes are those the windows show after the same clicks.
+
+#include "arithmetic.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+struct ShadingStep
+{
+    std::int32_t roughness;
+    shading::Color color;
+
+    friend bool operator==(const ShadingStep &, const ShadingStep &) = default;
+};
+
+struct CommandLine
+{
+    enum class Action { Help, Version, Render, Fail };
+
+    Action action = Action::Fail;
+    std::vector<ShadingStep> shadings;
+    QString output;
+    QString error; // one line, for Fail
+};
+
+// Reads the arguments, the program's name first.
+CommandLine parseCommandLine(const QStringList &arguments);
+QString commandLineHelp();
+
+// The picture after `shadings` from the start of a run.
+QImage renderPicture(const std::vector<ShadingStep> &shadings);
+
+// Does what the arguments ask and returns the exit status: 0 done, 1 the
+// picture could not be written, 2 the arguments are wrong.
+int runCommandLine(int argc, char *argv[]);

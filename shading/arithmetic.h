@@ -1,0 +1,63 @@
+#pragma once
+
+// The shading arithmetic: what one pixel's bytes are, to the bit.
+//
+// A pixel's brightness is v = dbl(ext(ext(n * 2R + g) - R)): the noise value n
+// times twice the roughness R, plus the ramp value g for the pixel's diagonal,
+// minus R, with each sum rounded to the 80-bit extended format's 64-bit
+// significand and the result to a double (nearest, ties to even, each time).
+// v is limited to 0 .. 255 and scales each colour byte c to floor(c * v / 255).
+//
+// Nothing here trusts the host's floating-point formats: long double is the
+// 80-bit format on x86 only, a plain double on armhf and a 128-bit one on
+// arm64. The roundings are carried out on integers, so every processor and
+// compiler gives the same bytes. Both the straightforward loop and the fast
+// kernel build on this layer.
+
+#include "ramp.h"
+
+#include <cstdint>
+
+namespace shading {
+
+constexpr int ImageSize = 256;
+static_assert(RampLength == 2 * ImageSize - 1, "X + Y runs over 0 .. 510");
+
+struct Color
+{
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+
+    friend bool operator==(const Color &, const Color &) = default;
+};
+
+// The colour a run starts with.
+constexpr Color StartColor{ 200, 180, 80 };
+
+// The brightness before it is limited, for noise value n (a multiple of 2^-32
+// in [0, 1)), any 32-bit roughness and ramp value g, exactly as defined above.
+double brightness(double n, std::int32_t roughness, double g);
+
+// v limited to 0 .. 255.
+constexpr double limitBrightness(double v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+// floor(c * v / 255) for a limited brightness v.
+std::uint8_t scaleChannel(std::uint8_t c, double v);
+
+// The same for v given as the integer m = v * 2^52: every brightness is a
+// multiple of 2^-52, so m is exact, and 0 <= m <= 255 * 2^52.
+constexpr std::uint8_t scaleChannelFixed(std::uint32_t c, std::uint64_t m)
+{
+    // floor(c * m / 2^52) without a 128-bit product: with m = h * 2^32 + l,
+    // c * m = (c * h + floor(c * l / 2^32)) * 2^32 + (c * l mod 2^32), and the
+    // last term is too small to change the quotient by 2^52.
+    const std::uint64_t high = c * (m >> 32) + ((c * (m & 0xffffffffu)) >> 32);
+    const auto whole = static_cast<std::uint32_t>(high >> 20); // floor(c * v) <= 65025
+    return static_cast<std::uint8_t>((whole * 0x8081u) >> 23); // whole / 255, exact below 2^16
+}
+
+} // namespace shading

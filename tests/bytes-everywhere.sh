@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The shading core gives the same bytes whatever builds it and wherever it
+# runs: builds tst_bytes with every compiler, optimisation level and target
+# below and checks each build against the recorded digests. Foreign targets
+# run under qemu's user-mode emulation.
+#
+#   tests/bytes-everywhere.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir="$(cd "$1" && pwd)"
+work="$2"
+mkdir -p "$work"
+digests="$source_dir/tests/data/shading-digests.txt"
+sources=("$source_dir/tests/tst_bytes.cpp" "$source_dir"/shading/*.cpp)
+includes=(-I"$source_dir/shading" -I"$source_dir/tests")
+
+# name | compiler and flags | how to run the result
+builds=(
+    "g++ -O0|g++ -O0|"
+    "g++ -O3 native|g++ -O3 -march=native|"
+    "clang++ -O0|clang++ -O0|"
+    "clang++ -O3 native|clang++ -O3 -march=native|"
+    "g++ -O2 fast-math|g++ -O2 -ffast-math|"
+    "clang++ -O2 fast-math|clang++ -O2 -ffast-math|"
+    "i386 (x87, excess precision)|i686-linux-gnu-g++ -O2|qemu-i386 -L /usr/i686-linux-gnu"
+    "arm64 (128-bit long double)|aarch64-linux-gnu-g++ -O2|qemu-aarch64 -L /usr/aarch64-linux-gnu"
+    "armhf (64-bit long double)|arm-linux-gnueabihf-g++ -O2|qemu-arm -L /usr/arm-linux-gnueabihf"
+)
+
+# Builds and checks one entry; its report goes to $work/NAME.log.
+check() {
+    local name="$1" compile="$2" run="$3"
+    local binary="$work/tst_bytes-${name//[^A-Za-z0-9]/_}"
+    {
+        # shellcheck disable=SC2086 # the compiler and its flags are words
+        if ! $compile -std=c++20 -Wall -Wextra -Wpedantic -Werror "${includes[@]}" \
+            "${sources[@]}" -o "$binary" 2>&1; then
+            echo "FAIL: $name: does not build"
+            return 1
+        fi
+        local result
+        # shellcheck disable=SC2086
+        if result="$($run "$binary" "$digests")"; then
+            echo "ok: $name: $(tail -n 1 <<<"$result")"
+        else
+            printf '%s\n' "$result" | head -n 20
+            echo "FAIL: $name"
+            return 1
+        fi
+    } >"$binary.log"
+}
+
+# Two at a time: the emulated runs take a while.
+for build in "${builds[@]}"; do
+    IFS='|' read -r name compile run <<<"$build"
+    check "$name" "$compile" "$run" &
+    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
+        wait -n || true
+    done
+done
+wait
+
+failed=0
+for build in "${builds[@]}"; do
+    IFS='|' read -r name _ _ <<<"$build"
+    log="$work/tst_bytes-${name//[^A-Za-z0-9]/_}.log"
+    cat "$log"
+    grep -q '^ok: ' "$log" || failed=1
+done
+exit $failed
