@@ -4,6 +4,7 @@
 
 #include "memorysurface.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -232,6 +233,22 @@ void tst_EndToEnd::startShadeChooseColourExit()
     click(panelOrigin + QPoint(60, 96));
     QTRY_COMPARE(screenshot(drawing.client),
                  expectedPicture({ { 20, { 200, 180, 80 } }, { 20, { 255, 0, 0 } } }));
+
+    // The command line renders what the window shows after the same clicks.
+    QProcess render;
+    render.start(VELLUMOR_BINARY, { "--shade", "20", "--shade", "20:255,0,0", "--output", "-" });
+    QVERIFY(render.waitForFinished(10000));
+    QCOMPARE(render.exitCode(), 0);
+    QCOMPARE(QImage::fromData(render.readAllStandardOutput(), "PNG")
+                     .convertToFormat(QImage::Format_RGB888),
+             screenshot(drawing.client));
+
+    // Copy Picture puts it on the X clipboard for other programs, this test among them.
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+c" });
+    QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+                 screenshot(drawing.client));
 
     click(panelOrigin + QPoint(176, 96)); // Exit
     QVERIFY(m_program.waitForFinished(5000));
