@@ -1,5 +1,4 @@
 #include "Control_Panel.h"
-#include "Graph2d.h"
 #include "application.h"
 #include "commandline.h"
 
@@ -12,14 +11,8 @@ int main(int argc, char *argv[])
         return runCommandLine(argc, argv);
 
     Application app(argc, argv);
-    // The drawing window is the main window: closing it ends the program,
-    // while closing the control panel only hides the panel.
-    app.setQuitOnLastWindowClosed(false);
-
     shading::NoiseGenerator noise;
     TControlPanel panel(noise);
-    if (Draw2D)
-        QObject::connect(Draw2D, &TDraw2D::closed, &app, &QCoreApplication::quit);
     panel.show();
     return app.exec();
 }

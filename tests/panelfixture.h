@@ -6,6 +6,7 @@
 #include "Control_Panel.h"
 #include "Graph2d.h"
 #include "memorysurface.h"
+#include "picturebytes.h"
 
 #include <QTest>
 
@@ -32,7 +33,7 @@ struct PanelFixture
 
     // The bytes the shadings of a fresh run with these roughnesses give.
     static std::vector<std::uint8_t> expectedPicture(std::initializer_list<int> roughnesses,
-                                                     shading::Color color = { 200, 180, 80 })
+                                                     shading::Color color = shading::StartColor)
     {
         shading::NoiseGenerator noise;
         MemorySurface surface;
@@ -41,13 +42,6 @@ struct PanelFixture
         return surface.bytes;
     }
 
-    static std::vector<std::uint8_t> shownPicture()
-    {
-        const QImage &image = Draw2D->image();
-        std::vector<std::uint8_t> bytes;
-        for (int y = 0; y < image.height(); ++y)
-            bytes.insert(bytes.end(), image.constScanLine(y),
-                         image.constScanLine(y) + 3 * image.width());
-        return bytes;
-    }
+    // The bytes of the drawing window's picture.
+    std::vector<std::uint8_t> shownPicture() const { return bgrBytes(panel->drawing()->image()); }
 };

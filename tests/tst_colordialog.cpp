@@ -78,7 +78,7 @@ void tst_ColorDialog::confirmingRedChangesNextShadingOnly()
 {
     auto *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
-    const auto before = PanelFixture::shownPicture();
+    const auto before = m_fixture.shownPicture();
 
     QColor preselected;
     whenDialogOpens([&](ColorDialogWindow *dialog) {
@@ -96,11 +96,11 @@ void tst_ColorDialog::confirmingRedChangesNextShadingOnly()
     QCOMPARE(m_fixture.panel->colorDialog()->color(), TColor(0x0000ff));
     auto *swatch = m_fixture.child<ImageView>("ColorIndicator");
     QCOMPARE(swatch->grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
-    QCOMPARE(PanelFixture::shownPicture(), before); // the picture waits for the next shading
+    QCOMPARE(m_fixture.shownPicture(), before); // the picture waits for the next shading
     QTRY_COMPARE(QApplication::activeWindow(), m_fixture.panel.get());
 
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
-    const auto after = PanelFixture::shownPicture();
+    const auto after = m_fixture.shownPicture();
     QCOMPARE(after, PanelFixture::expectedPicture({ 20, 20 }, { 255, 0, 0 }));
     for (std::size_t i = 0; i < after.size(); i += 3)
         QVERIFY(after[i] == 0 && after[i + 1] == 0); // blue and green
@@ -297,10 +297,19 @@ void tst_ColorDialog::placement()
 
 void tst_ColorDialog::colourConversions()
 {
-    for (TColor c : { 0x000000u, 0x0000ffu, 0x00ff00u, 0xff0000u, 0x123456u, 0xffffffu }) {
-        QCOMPARE(toTColor(toQColor(c)), c);
+    // Red is the low byte, blue the third.
+    QCOMPARE(toTColor(shading::Color{ 200, 60, 80 }), 0x503cc8u);
+    QCOMPARE(toColor(TColor(0x503cc8)), (shading::Color{ 200, 60, 80 }));
+    QCOMPARE(toQColor(toColor(TColor(0x0000ff))), QColor(255, 0, 0));
+    QCOMPARE(toColor(QColor(1, 2, 3)), (shading::Color{ 1, 2, 3 }));
+    // Every colour the dialog can yield splits into bits 16..23, 8..15 and 0..7,
+    // and packs back to itself.
+    for (TColor c = 0; c < (1u << 24); ++c) {
+        const shading::Color split = toColor(c);
+        if (split.blue != c >> 16 || split.green != ((c >> 8) & 0xff) || split.red != (c & 0xff)
+            || toTColor(split) != c)
+            QFAIL(qPrintable(QString::number(c, 16)));
     }
-    QCOMPARE(toQColor(0x503cc8), QColor(200, 60, 80));
 }
 
 int main(int argc, char *argv[])

@@ -40,6 +40,8 @@ private slots:
     void closingPanelOnlyHidesIt();
     void exitEndsEventLoop();
     void failureIsShownAndProgramGoesOn();
+    void failureOutsideHandlersEndsProgram();
+    void drawingWindowThatCannotBeCreated();
     void title_data();
     void title();
 
@@ -190,7 +192,7 @@ void tst_ControlPanel::keyboardAlone()
     };
     key(Qt::Key_Tab); // to Area Shading
     key(Qt::Key_Space);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab); // to the roughness box
     QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
@@ -200,16 +202,16 @@ void tst_ControlPanel::keyboardAlone()
     key(Qt::Key_Backtab); // Area Shading
     key(Qt::Key_Space);
     QCOMPARE(m_spin->text(), QStringLiteral("255"));
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 255 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 255 }));
 }
 
 void tst_ControlPanel::areaShadingShadesFirstPicture()
 {
     auto *area = m_fixture.child<QPushButton>("AreaButton");
     QTest::mouseClick(area, Qt::LeftButton);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
     QTest::mouseClick(area, Qt::LeftButton);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
     QCOMPARE(m_fixture.noise.seed() & 0xffffu, 0u);
 }
 
@@ -340,7 +342,7 @@ void tst_ControlPanel::roughnessBox()
     QCOMPARE(m_spin->text(), expectedText);
     QCOMPARE(m_beeps, beeps);
     if (shadedWith >= 0)
-        QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ shadedWith }));
+        QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ shadedWith }));
     else
         QCOMPARE(m_fixture.noise.seed(), 0u); // nothing shaded
 }
@@ -470,12 +472,12 @@ void tst_ControlPanel::inputDuringShadingWaitsItsTurn()
     QTest::mouseClick(input.area, Qt::LeftButton);
     // The click's shading ran alone: nothing queued was taken meanwhile.
     QVERIFY(input.posted);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
     QCOMPARE(m_spin->text(), QStringLiteral("20"));
 
     QTRY_COMPARE(m_spin->text(), QStringLiteral("50"));
     QCoreApplication::processEvents();
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20, 20, 5, 50 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20, 5, 50 }));
 }
 
 void tst_ControlPanel::closingPanelOnlyHidesIt()
@@ -530,7 +532,63 @@ void tst_ControlPanel::failureIsShownAndProgramGoesOn()
     QTest::mouseClick(button, Qt::LeftButton); // the program goes on
     QCOMPARE(clicks, 2);
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
+}
+
+void tst_ControlPanel::failureOutsideHandlersEndsProgram()
+{
+    // An object that fails in the middle of Qt's event delivery.
+    struct Failing : QObject
+    {
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::User)
+                throw std::runtime_error("escaped a handler");
+            return QObject::event(event);
+        }
+    } failing;
+    QTest::ignoreMessage(
+            QtCriticalMsg,
+            qPrintable(applicationTitle() + ": unexpected failure, ending: escaped a handler"));
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), EXIT_FAILURE);
+    QVERIFY(!QApplication::activeModalWidget()); // no box: nothing was shown
+}
+
+void tst_ControlPanel::drawingWindowThatCannotBeCreated()
+{
+    m_fixture.panel.reset();
+    QStringList shown; // every failure box, answered as it opens
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+
+    shading::NoiseGenerator noise;
+    TControlPanel panel(noise, []() -> std::unique_ptr<TDraw2D> {
+        throw std::runtime_error("No room for the drawing window.");
+    });
+    QCOMPARE(shown, QStringList{ "No room for the drawing window." });
+    QVERIFY(!panel.drawing());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+
+    // Area Shading says what is missing instead of failing silently or crashing.
+    auto *area = panel.findChild<QPushButton *>("AreaButton");
+    QTest::mouseClick(area, Qt::LeftButton);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[1].contains("no drawing window"), qPrintable(shown[1]));
+    QCOMPARE(noise.seed(), 0u); // nothing was shaded
+    QTest::mouseClick(area, Qt::LeftButton); // and the program goes on
+    QCOMPARE(shown.size(), 3);
 }
 
 void tst_ControlPanel::title_data()

@@ -4,6 +4,7 @@
 #include "Graph2d.h"
 #include "imageview.h"
 #include "memorysurface.h"
+#include "picturebytes.h"
 
 #include <QTest>
 
@@ -194,15 +195,12 @@ void tst_Draw2D::shadingIntoWindow()
     m_image->installEventFilter(&counter);
     shading::NoiseGenerator noise, reference;
     MemorySurface expected;
-    shading::shadeArea(noise, 20, { 200, 180, 80 }, *m_window);
-    shading::shadeArea(reference, 20, { 200, 180, 80 }, expected);
+    shading::shadeArea(noise, 20, shading::StartColor, *m_window);
+    shading::shadeArea(reference, 20, shading::StartColor, expected);
     QCOMPARE(counter.paints, 17); // each redraw paints at once
 
-    const QImage &image = m_window->image();
-    for (int y = 0; y < Size; ++y)
-        QVERIFY(std::equal(image.constScanLine(y), image.constScanLine(y) + 3 * Size,
-                           expected.bytes.begin() + y * MemorySurface::RowBytes));
-    QCOMPARE(m_image->grab().toImage().convertToFormat(QImage::Format_BGR888), image);
+    QCOMPARE(bgrBytes(m_window->image()), expected.bytes);
+    QCOMPARE(bgrBytes(m_image->grab().toImage()), expected.bytes);
 }
 
 QTEST_MAIN(tst_Draw2D)

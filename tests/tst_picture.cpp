@@ -189,7 +189,7 @@ void tst_Picture::saveFailureIsShown()
     QVERIFY(entries(m_folder.path()).isEmpty());
     // And the program goes on.
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
-    QCOMPARE(PanelFixture::shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
 }
 
 void tst_Picture::failedSaveKeepsExistingFile()
@@ -372,7 +372,7 @@ void tst_Picture::commandLineEqualsWindows()
                                             { 0, shading::StartColor },
                                             { 255, shading::StartColor },
                                             { 7, shading::StartColor } });
-    QCOMPARE(bgrBytes(rendered), PanelFixture::shownPicture());
+    QCOMPARE(bgrBytes(rendered), m_fixture.shownPicture());
 }
 
 QTEST_MAIN(tst_Picture)

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int Pixels = shading::ImageSize * shading::ImageSize;
-constexpr shading::Color DefaultColor{ 200, 180, 80 };
+constexpr shading::Color DefaultColor = shading::StartColor;
 
 // Resident memory of this process in bytes.
 qint64 residentBytes()

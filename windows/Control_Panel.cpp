@@ -5,6 +5,9 @@
 #include "frameplacement.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+
+#include <stdexcept>
 
 QPointer<TControlPanel> ControlPanel;
 
@@ -15,15 +18,34 @@ constexpr QPoint PanelPlace(6, 104);
 constexpr QSize PanelOuterSize(264, 166);
 constexpr QPoint DrawingPlace(320, 100);
 
-constexpr shading::Color StartColor{ 200, 180, 80 };
+// Font heights in pixels, which a form cannot hold.
+constexpr int CommandFontPixels = 10; // the buttons and the roughness box
+constexpr int CaptionFontPixels = 13; // "Roughness (0..255)"
+constexpr int NoteFontPixels = 9; // the copyright lines
+
+void setFontPixels(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
 
 } // namespace
 
-TControlPanel::TControlPanel(shading::NoiseGenerator &noise, QWidget *parent)
-    : QWidget(parent), ColorDialog1(this), m_noise(noise)
+TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory makeDrawing,
+                             QWidget *parent)
+    : QWidget(parent), ColorDialog1(this), m_noise(noise), m_makeDrawing(std::move(makeDrawing))
 {
     ui.setupUi(this);
+    const QList<QWidget *> commands = { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton,
+                                        ui.SpinRoughness->lineEdit() };
+    for (QWidget *command : commands)
+        setFontPixels(command, CommandFontPixels);
+    setFontPixels(ui.StaticText1, CaptionFontPixels);
+    setFontPixels(ui.StaticText4, NoteFontPixels);
+    setFontPixels(ui.StaticText5, NoteFontPixels);
     ui.StaticText1->adjustSize(); // the roughness caption takes the size of its text
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the panel only hides it
     ControlPanel = this;
     new FramePlacement(
             this, [](QSize) { return PanelPlace; }, PanelOuterSize, childrenRect().size());
@@ -42,37 +64,43 @@ TControlPanel::~TControlPanel() = default;
 
 void TControlPanel::SetDraw2D()
 {
-    m_draw2D = std::make_unique<TDraw2D>();
+    m_draw2D = m_makeDrawing ? m_makeDrawing() : std::make_unique<TDraw2D>();
     Draw2D = m_draw2D.get();
-    Draw2D->setWindowTitle(applicationTitle());
-    new FramePlacement(Draw2D, [](QSize) { return DrawingPlace; });
-    Draw2D->resize(shading::ImageSize, shading::ImageSize);
-    Draw2D->PrepareImage(shading::ImageSize, shading::ImageSize);
-    Draw2D->FillImage(255, 255, 255);
-    Draw2D->show();
+    TDraw2D *drawing = m_draw2D.get();
+    drawing->setWindowTitle(applicationTitle());
+    new FramePlacement(drawing, [](QSize) { return DrawingPlace; });
+    drawing->resize(shading::ImageSize, shading::ImageSize);
+    drawing->PrepareImage(shading::ImageSize, shading::ImageSize);
+    drawing->FillImage(255, 255, 255);
+    drawing->show();
 
-    AreaRed = StartColor.red;
-    AreaGreen = StartColor.green;
-    AreaBlue = StartColor.blue;
-    paintIndicator(AreaRed + 256 * AreaGreen + 65536 * AreaBlue);
+    AreaRed = shading::StartColor.red;
+    AreaGreen = shading::StartColor.green;
+    AreaBlue = shading::StartColor.blue;
+    paintIndicator();
 }
 
 void TControlPanel::AreaShading()
 {
-    shading::shadeArea(m_noise, ui.SpinRoughness->value(), shadingColor(), *Draw2D);
+    if (!m_draw2D)
+        throw std::runtime_error(
+                tr("There is no drawing window to shade into: it could not be created.")
+                        .toLocal8Bit()
+                        .toStdString());
+    shading::shadeArea(m_noise, ui.SpinRoughness->value(), shadingColor(), *m_draw2D);
 }
 
 void TControlPanel::ColorChange()
 {
     // The dialog opens on the colour the next shading uses.
-    ColorDialog1.setColor(AreaRed + 256 * AreaGreen + 65536 * AreaBlue);
+    ColorDialog1.setColor(toTColor(shadingColor()));
     if (!ColorDialog1.execute())
         return;
-    const TColor c = ColorDialog1.color();
-    AreaBlue = (c / 65536) & 0xff;
-    AreaGreen = ((c - AreaBlue * 65536) / 256) & 0xff;
-    AreaRed = c & 0xff;
-    paintIndicator(c);
+    const shading::Color chosen = toColor(ColorDialog1.color());
+    AreaRed = chosen.red;
+    AreaGreen = chosen.green;
+    AreaBlue = chosen.blue;
+    paintIndicator();
 }
 
 void TControlPanel::Finish()
@@ -87,15 +115,14 @@ void TControlPanel::showEvent(QShowEvent *event)
     activateWindow();
 }
 
-void TControlPanel::paintIndicator(TColor color)
+void TControlPanel::paintIndicator()
 {
     ImageView *indicator = ui.ColorIndicator;
     if (!indicator->hasPicture())
         indicator->setPictureSize(indicator->size());
-    const QColor shown = toQColor(color);
-    indicator->fill(shown);
+    indicator->fill(QColor(AreaRed, AreaGreen, AreaBlue));
     indicator->setAccessibleDescription(tr("Shading colour: red %1, green %2, blue %3")
-                                                .arg(shown.red())
-                                                .arg(shown.green())
-                                                .arg(shown.blue()));
+                                                .arg(AreaRed)
+                                                .arg(AreaGreen)
+                                                .arg(AreaBlue));
 }

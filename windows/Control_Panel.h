@@ -4,10 +4,15 @@
 //
 // TControlPanel holds the commands (Color Change, Area Shading, Exit), the
 // roughness box, the swatch that shows the shading colour, and the colour
-// dialog. Creating it creates the drawing window Draw2D, the application's
-// main window, prepares its white 256 x 256 picture and sets the shading
-// colour. Area Shading runs the shading loop with the box's roughness and the
-// shading colour; Color Change lets the user choose a new shading colour.
+// dialog. Creating it creates the drawing window, the application's main
+// window, which the panel owns and hands out through drawing(); it prepares
+// the window's white 256 x 256 picture and sets the shading colour. Area
+// Shading runs the shading loop with the box's roughness and the shading
+// colour; Color Change lets the user choose a new shading colour, which
+// reaches the panel as a TColor (tcolor.h) and is kept as three bytes.
+//
+// The panel does not end the program when it is closed; closing the drawing
+// window, the last window that does, ends it.
 
 #include "colordialog.h"
 #include "noise.h"
@@ -18,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TDraw2D;
@@ -26,10 +32,16 @@ class TControlPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // Shadings draw their noise from `noise`, which outlives the panel.
-    explicit TControlPanel(shading::NoiseGenerator &noise, QWidget *parent = nullptr);
+    using DrawingFactory = std::function<std::unique_ptr<TDraw2D>()>;
+
+    // Shadings draw their noise from `noise`, which outlives the panel. The
+    // drawing window comes from `makeDrawing`, a plain TDraw2D by default.
+    explicit TControlPanel(shading::NoiseGenerator &noise, DrawingFactory makeDrawing = {},
+                           QWidget *parent = nullptr);
     ~TControlPanel() override;
 
+    // The drawing window, or nullptr when creating it failed.
+    TDraw2D *drawing() const { return m_draw2D.get(); }
     shading::Color shadingColor() const { return { AreaRed, AreaGreen, AreaBlue }; }
     ColorDialog *colorDialog() { return &ColorDialog1; }
 
@@ -43,11 +55,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void paintIndicator(TColor color);
+    void paintIndicator();
 
     Ui::TControlPanel ui;
     ColorDialog ColorDialog1;
     shading::NoiseGenerator &m_noise;
+    DrawingFactory m_makeDrawing;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     std::uint8_t AreaRed = 0;

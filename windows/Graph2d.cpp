@@ -4,7 +4,6 @@
 #include "picturefile.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -68,12 +67,6 @@ std::uint8_t *TDraw2D::rowBytes(int y)
 void TDraw2D::redrawImage()
 {
     ui.Image1->redraw();
-}
-
-void TDraw2D::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
 }
 
 void TDraw2D::copyPicture()

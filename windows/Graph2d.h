@@ -47,12 +47,6 @@ public:
     // reason when it cannot be written.
     void savePictureAs();
 
-signals:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     Ui::TDraw2D ui;
 };

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cstdlib>
 #include <stdexcept>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) { }
@@ -13,10 +14,15 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qCritical("%s: unexpected failure, ending: %s", qPrintable(applicationTitle()), e.what());
     } catch (...) {
-        reportFailure(std::current_exception());
-        return true;
+        qCritical("%s: unexpected failure, ending", qPrintable(applicationTitle()));
     }
+    // The failure has unwound Qt's own frames, after which nothing is safe
+    // to show: end the program, saying it failed.
+    exit(EXIT_FAILURE);
+    return true;
 }
 
 QString applicationTitle()

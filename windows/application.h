@@ -2,12 +2,13 @@
 
 // Application: the program's application object.
 //
-// Besides running the event loop it is the program's failure handling: an
-// exception thrown by an event handler (a click, the creation of the control
-// panel) is shown to the user in a message box, and the program goes on
-// running. Qt's own code must not be unwound by an exception, so the
-// program's handlers are connected through guarded(), which catches right at
-// the handler; the application object catches whatever escapes elsewhere.
+// Failures are the program's to show: an exception thrown by an event handler
+// (a click, the creation of the control panel) is shown to the user in a
+// message box, and the program goes on running. Qt's own code must not be
+// unwound by an exception, so the program's handlers are connected through
+// guarded(), which catches right at the handler. Whatever escapes elsewhere
+// reaches the application object as a last net, which logs it and ends the
+// program with a failure status.
 
 #include <QApplication>
 

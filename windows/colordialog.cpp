@@ -34,16 +34,6 @@ QList<QColor> basicColors()
 
 } // namespace
 
-QColor toQColor(TColor color)
-{
-    return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
-}
-
-TColor toTColor(const QColor &color)
-{
-    return TColor(color.red()) + 256 * TColor(color.green()) + 65536 * TColor(color.blue());
-}
-
 QPoint centredPlacement(QSize screenSize, QSize dialogSize)
 {
     // Integer division truncates toward zero, also when the dialog is larger than the screen.
@@ -169,7 +159,7 @@ bool ColorDialog::execute()
 
     ColorDialogWindow window(m_owner);
     window.setCustomColors(m_customColors);
-    window.setCurrentColor(toQColor(m_color));
+    window.setCurrentColor(toQColor(toColor(m_color)));
     const QRect screen =
             (m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry();
     new FramePlacement(&window, [screen](QSize frameSize) {
@@ -178,7 +168,7 @@ bool ColorDialog::execute()
 
     const bool confirmed = window.exec() == QDialog::Accepted;
     if (confirmed) {
-        m_color = toTColor(window.currentColor());
+        m_color = toTColor(toColor(window.currentColor()));
         m_customColors = window.customColors();
     }
     // Nothing else may give the activation back when no window manager runs.

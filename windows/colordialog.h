@@ -11,6 +11,7 @@
 // the current colour or the custom colours; nothing is read from or written
 // to disk, so nothing outlives the program.
 
+#include "tcolor.h"
 #include "ui_ColorDialog.h"
 
 #include <QColor>
@@ -18,12 +19,6 @@
 #include <QList>
 
 #include <cstdint>
-
-// A colour as red + 256 green + 65536 blue, top byte 0.
-using TColor = std::uint32_t;
-
-QColor toQColor(TColor color);
-TColor toTColor(const QColor &color);
 
 // Where a dialog of `dialogSize` goes on a screen of `screenSize`: centred
 // horizontally, its top at one third of the height it leaves free.

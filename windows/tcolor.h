@@ -1,0 +1,38 @@
+#pragma once
+
+// TColor: a colour as one number, red + 256 green + 65536 blue with the top
+// byte 0, as the colour dialog hands it over. This is the one place where
+// such a number is made from three bytes or split into them again.
+
+#include "arithmetic.h"
+
+#include <QColor>
+
+#include <cstdint>
+
+using TColor = std::uint32_t;
+
+constexpr TColor toTColor(shading::Color color)
+{
+    return TColor(color.red) + 256 * TColor(color.green) + 65536 * TColor(color.blue);
+}
+
+// Blue is the number divided by 65536, green what is left divided by 256,
+// red the low byte, each kept to 8 bits: bits 16..23, 8..15 and 0..7.
+constexpr shading::Color toColor(TColor c)
+{
+    const auto blue = std::uint8_t((c / 65536) & 0xff);
+    const auto green = std::uint8_t(((c - blue * 65536u) / 256) & 0xff);
+    const auto red = std::uint8_t(c & 0xff);
+    return { red, green, blue };
+}
+
+inline QColor toQColor(shading::Color color)
+{
+    return { color.red, color.green, color.blue };
+}
+
+inline shading::Color toColor(const QColor &color)
+{
+    return { std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()) };
+}
