@@ -5,10 +5,12 @@
 #include "memorysurface.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -119,6 +121,10 @@ private slots:
     void startShadeChooseColourExit_data();
     void startShadeChooseColourExit();
     void closingWindows();
+    void maximiseAndRestore_data();
+    void maximiseAndRestore();
+    void stayOnScreen_data();
+    void stayOnScreen();
 
 private:
     void startWindowManager();
@@ -277,6 +283,118 @@ void tst_EndToEnd::closingWindows()
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+void tst_EndToEnd::maximiseAndRestore_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("drawing window") << "Vellumor";
+    QTest::newRow("control panel") << "Control Panel";
+}
+
+void tst_EndToEnd::maximiseAndRestore()
+{
+    QFETCH(QString, title);
+    startWindowManager();
+    startProgram();
+    const QString window = title == "Vellumor" ? m_drawing : m_panel;
+    const QPoint place = title == "Vellumor" ? QPoint(320, 100) : QPoint(6, 104);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).outer().topLeft(), place, 5000);
+    QTest::qWait(200);
+    const WindowGeometry before = geometryOf(window);
+
+    command("wmctrl", { "-F", "-r", title, "-b", "add,maximized_vert,maximized_horz" });
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).outer(), workArea, 5000);
+    QTest::qWait(500); // the program leaves it so
+    const WindowGeometry maximised = geometryOf(window);
+    QCOMPARE(maximised.outer(), workArea);
+
+    if (window == m_drawing) {
+        // The picture stays 256 x 256 at the top left, white around it, and a
+        // shading still draws there exactly.
+        QImage white(maximised.client.size(), QImage::Format_RGB888);
+        white.fill(Qt::white);
+        command("wmctrl", { "-F", "-a", "Vellumor" }); // above the panel
+        QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+        QTRY_COMPARE(screenshot(maximised.client), white);
+        command("wmctrl", { "-F", "-a", "Control Panel" });
+        QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
+        click(geometryOf(m_panel).client.topLeft() + QPoint(60, 96)); // Area Shading
+        command("wmctrl", { "-F", "-a", "Vellumor" });
+        QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+        QImage expected = white;
+        QPainter(&expected).drawImage(0, 0, expectedPicture({ { 20, shading::StartColor } }));
+        QTRY_COMPARE(screenshot(maximised.client), expected);
+    }
+
+    command("wmctrl", { "-F", "-r", title, "-b", "remove,maximized_vert,maximized_horz" });
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).outer(), before.outer(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(geometryOf(window).outer(), before.outer());
+    QCOMPARE(geometryOf(window).client, before.client);
+}
+
+void tst_EndToEnd::stayOnScreen_data()
+{
+    startShadeChooseColourExit_data();
+}
+
+// Every window whole on the screen's available area, at its own place where
+// that fits; run on small screens too.
+void tst_EndToEnd::stayOnScreen()
+{
+    QFETCH(bool, windowManager);
+    if (windowManager)
+        startWindowManager();
+    startProgram();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where a frame of this size goes for this place: moved in just enough,
+    // and a frame larger than the area keeps its top-left corner on it.
+    const auto expectedPlace = [area](QPoint place, QSize frame) {
+        return QPoint(
+                std::max(std::min(place.x(), area.right() + 1 - frame.width()), area.left()),
+                std::max(std::min(place.y(), area.bottom() + 1 - frame.height()), area.top()));
+    };
+    const auto settled = [this](const QString &window) {
+        // Once the window manager has framed it (or at once, without one).
+        QDeadlineTimer deadline(5000);
+        while (m_windowManager.state() == QProcess::Running && geometryOf(window).frame.isNull()
+               && !deadline.hasExpired())
+            QTest::qWait(20);
+        QTest::qWait(300);
+        return geometryOf(window).outer();
+    };
+
+    const QRect drawing = settled(m_drawing);
+    QCOMPARE(drawing.topLeft(), expectedPlace({ 320, 100 }, drawing.size()));
+    const QRect panel = settled(m_panel);
+    QCOMPARE(panel.topLeft(), expectedPlace({ 6, 104 }, panel.size()));
+    if (area.contains(QRect(320, 100, drawing.width(), drawing.height())))
+        QCOMPARE(drawing.topLeft(), QPoint(320, 100));
+
+    // The colour dialog, compact and then expanded.
+    command("wmctrl", { "-F", "-a", "Control Panel" });
+    command("xdotool", { "windowfocus", "--sync", m_panel });
+    click(geometryOf(m_panel).client.topLeft() + QPoint(60, 24)); // Color Change
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Color"), 5000);
+    const QString dialog = *findWindow("Color");
+    const QRect compact = settled(dialog);
+    QCOMPARE(compact.topLeft(), expectedPlace(compact.topLeft(), compact.size()));
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), dialog);
+    command("xdotool", { "key", "alt+d" });
+    QTRY_VERIFY(geometryOf(dialog).outer().width() > compact.width());
+    const QRect expanded = settled(dialog);
+    QVERIFY2(expanded.topLeft() == expectedPlace(expanded.topLeft(), expanded.size()),
+             qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                .arg(expanded.x())
+                                .arg(expanded.y())
+                                .arg(expanded.width())
+                                .arg(expanded.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    command("xdotool", { "key", "Escape" });
+    QTRY_VERIFY(!findWindow("Color"));
 }
 
 int main(int argc, char *argv[])

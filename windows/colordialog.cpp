@@ -98,6 +98,10 @@ void ColorDialogWindow::expand()
     ui.editor->show();
     ui.defineButton->setEnabled(false);
     ui.hueBox->setFocus(Qt::OtherFocusReason);
+    // Grown, it may reach past the edge of a small screen.
+    layout()->activate();
+    if (auto *placement = findChild<FramePlacement *>())
+        placement->keepOnScreen();
 }
 
 void ColorDialogWindow::addToCustomColors()

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -61,23 +63,49 @@ void FramePlacement::place(QMargins frame)
     QSize client = m_window->size();
     if (m_outerSize)
         client = m_outerSize->shrunkBy(frame).expandedTo(m_minimumClient);
-    const QPoint frameTopLeft = m_where(client.grownBy(frame));
+    const QSize frameSize = client.grownBy(frame);
+    const QPoint frameTopLeft = onScreen(QRect(m_where(frameSize), frameSize)).topLeft();
     // A widget's geometry is its client area, placed exactly where it is asked to be.
     m_window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), client));
+}
+
+void FramePlacement::keepOnScreen()
+{
+    const QRect frame = m_window->geometry().marginsAdded(m_frame);
+    const QRect inside = onScreen(frame);
+    if (inside != frame)
+        m_window->setGeometry(m_window->geometry().translated(inside.topLeft() - frame.topLeft()));
+}
+
+QRect FramePlacement::onScreen(QRect frame) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = m_window->screen();
+    const QRect area = screen->availableGeometry();
+    // Right and bottom first, so that a frame larger than the area keeps its top-left corner on it.
+    const int x = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
+    const int y = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
+    return { QPoint(x, y), frame.size() };
 }
 
 bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
-    if (event->type() == QEvent::Show) {
-        place(currentFrame());
-    } else if (!x11Connection()
+    if (event->type() == QEvent::Show && !m_placed) {
+        const QMargins frame = currentFrame();
+        place(frame);
+        m_placed = true;
+        m_frameKnown = !frame.isNull();
+    } else if (m_placed && !m_frameKnown && !x11Connection()
                && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        // Elsewhere the platform tells of the frame itself, and a change of it
+        // Elsewhere the platform tells of the frame itself, and it first
         // comes with a move or a resize.
-        if (const QMargins frame = currentFrame(); frame != m_frame)
+        if (const QMargins frame = currentFrame(); frame != m_frame) {
             place(frame);
+            m_frameKnown = true;
+        }
     }
     return false;
 }
@@ -103,8 +131,13 @@ bool FramePlacement::nativeEventFilter(const QByteArray &eventType, void *messag
     if (!m_window->testAttribute(Qt::WA_WState_Created) || notify->window != m_window->winId()
         || notify->atom != frameExtentsAtom(x11Connection()))
         return false;
-    if (const auto frame = readFrameExtents(); frame && *frame != m_frame && m_window->isVisible())
-        place(*frame);
+    if (!m_placed || m_frameKnown || !m_window->isVisible())
+        return false;
+    if (const auto frame = readFrameExtents()) {
+        m_frameKnown = true;
+        if (*frame != m_frame)
+            place(*frame);
+    }
     return false;
 }
 
