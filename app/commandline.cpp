@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "application.h"
 #include "picture.h"
 #include "picturefile.h"
 
@@ -151,13 +152,14 @@ QImage renderPicture(const std::vector<ShadingStep> &shadings)
 int runCommandLine(int argc, char *argv[])
 {
     const QCoreApplication application(argc, argv);
+    setProgramIdentity();
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         printLine(stdout, commandLineHelp());
         return 0;
     case CommandLine::Action::Version:
-        printLine(stdout, QString("%1 %2").arg(Program, VELLUMOR_VERSION));
+        printLine(stdout, QString("%1 %2").arg(Program, QCoreApplication::applicationVersion()));
         return 0;
     case CommandLine::Action::Fail:
         printLine(stderr, QString("%1: %2 (see %1 --help)").arg(Program, commandLine.error));

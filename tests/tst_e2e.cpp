@@ -216,6 +216,9 @@ void tst_EndToEnd::startShadeChooseColourExit()
     // Every control fits in the panel's client area.
     QVERIFY(panel.client.width() >= 233 && panel.client.height() >= 139);
     QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
+    // Every window carries the program's icon.
+    for (const QString &window : { m_drawing, m_panel })
+        QVERIFY(command("xprop", { "-id", window, "_NET_WM_ICON" }).contains("Icon (64 x 64)"));
 
     QImage white(Size, Size, QImage::Format_RGB888);
     white.fill(Qt::white);
@@ -232,6 +235,7 @@ void tst_EndToEnd::startShadeChooseColourExit()
     QTRY_VERIFY_WITH_TIMEOUT(findWindow("Color"), 5000);
     const QString dialog = *findWindow("Color");
     QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), dialog);
+    QVERIFY(command("xprop", { "-id", dialog, "_NET_WM_ICON" }).contains("Icon (64 x 64)"));
     command("xdotool", { "key", "--delay", "50", "Down", "Down", "Return" });
     QTRY_VERIFY(!findWindow("Color"));
     QTRY_COMPARE(screenshot(QRect(panelOrigin + QPoint(176, 24), QSize(1, 1))).pixelColor(0, 0),

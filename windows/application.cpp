@@ -1,12 +1,16 @@
 #include "application.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdlib>
 #include <stdexcept>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) { }
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setProgramIdentity();
+}
 
 Application::~Application() = default;
 
@@ -23,6 +27,18 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // to show: end the program, saying it failed.
     exit(EXIT_FAILURE);
     return true;
+}
+
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName("vellumor");
+    QCoreApplication::setApplicationVersion(VELLUMOR_VERSION);
+    // The windows' titles are the program's own, so no display name to add to them.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QGuiApplication::setDesktopFileName(DesktopId);
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(
+                DesktopId, QIcon(QString(":/icons/%1.png").arg(QLatin1String(DesktopId)))));
+    }
 }
 
 QString applicationTitle()

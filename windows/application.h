@@ -24,6 +24,13 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// Who the program is to the desktop: its name, its version, the desktop entry
+// and icon id it shares with the metainfo, and (with windows) its icon, which
+// every window shows. Installed, the icon comes from the theme; elsewhere
+// from a copy built into the program.
+constexpr char DesktopId[] = "org.vellumor.Vellumor";
+void setProgramIdentity();
+
 // The program file's name up to its first ".", lower case but for its first
 // character: "Vellumor" for "vellumor". Message boxes carry it.
 QString titleForProgram(const QString &programPath);

@@ -1,0 +1,36 @@
+#pragma once
+
+// Opening the windows: which display to use, and what to say when there is none.
+//
+// The windows have fixed places, and only X lets a program place its windows.
+// So when both a Wayland and an X display are offered and the user has not
+// chosen a platform, the program runs under X (through XWayland); under
+// Wayland alone it runs natively and the compositor places its windows.
+//
+// Without a usable display Qt would abort with a message about its plugins;
+// the program instead says in one line what is missing and what to do, and
+// ends with status 1.
+
+#include <QByteArray>
+#include <QString>
+
+// The platform to ask Qt for, from the environment's QT_QPA_PLATFORM,
+// WAYLAND_DISPLAY and DISPLAY; empty for Qt's own choice.
+QByteArray chosenPlatform(const QByteArray &platform, const QByteArray &waylandDisplay,
+                          const QByteArray &display);
+
+// The line that says why no window could be opened.
+QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDisplay,
+                         const QByteArray &display);
+
+// Holds Qt's messages while the application object starts. Should it fail for
+// want of a display, prints noDisplayMessage() and ends the process with
+// status 1; otherwise, once destroyed, passes the held messages on.
+class StartupGuard
+{
+public:
+    StartupGuard();
+    ~StartupGuard();
+    StartupGuard(const StartupGuard &) = delete;
+    StartupGuard &operator=(const StartupGuard &) = delete;
+};
