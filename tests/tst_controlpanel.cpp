@@ -13,8 +13,22 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <stdexcept>
+
+namespace {
+
+// Turns the mouse wheel over `widget` by `angle` eighths of a degree.
+void turnWheel(QWidget *widget, int angle)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
 
 class tst_ControlPanel : public QObject
 {
@@ -133,6 +147,15 @@ void tst_ControlPanel::layoutAndFonts()
     QCOMPARE(m_fixture.child<QWidget>("ColorIndicator")->geometry(), QRect(120, 8, 113, 33));
     QCOMPARE(m_spin->geometry(), QRect(192, 48, 41, 22));
     QCOMPARE(m_spin->lineEdit()->font().pixelSize(), 10);
+    // A sign and three digits show whole: the field looks the same with the
+    // cursor at either end, where it would scroll if the text did not fit.
+    QLineEdit *edit = m_spin->lineEdit();
+    edit->setText("-255");
+    edit->setCursorPosition(0);
+    const QImage start = edit->grab().toImage();
+    edit->setCursorPosition(4);
+    QCOMPARE(edit->grab().toImage(), start);
+    edit->setText("20");
     auto *caption = m_fixture.child<QLabel>("StaticText1");
     QCOMPARE(caption->text(), QStringLiteral("Roughness (0..255)"));
     QCOMPARE(caption->pos(), QPoint(8, 48));
@@ -175,6 +198,22 @@ void tst_ControlPanel::accessibleNames()
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(m_spin->lineEdit())->text(QAccessible::Name),
              QStringLiteral("Roughness"));
+    // The box is a spin box with a value, and the field that takes the focus is part of it.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_spin);
+    QCOMPARE(box->role(), QAccessible::SpinBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Roughness"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_spin->lineEdit())->parent(), box);
+    QAccessibleValueInterface *value = box->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 20);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 255);
+    QCOMPARE(value->minimumStepSize().toInt(), 5);
+    QTest::keyClick(m_spin->lineEdit(), Qt::Key_Up);
+    QCOMPARE(value->currentValue().toInt(), 25);
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("25"));
+    value->setCurrentValue(7);
+    QCOMPARE(m_spin->text(), QStringLiteral("7"));
     auto *swatch =
             QAccessible::queryAccessibleInterface(m_fixture.child<QWidget>("ColorIndicator"));
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Shading colour"));
@@ -193,6 +232,10 @@ void tst_ControlPanel::keyboardAlone()
     key(Qt::Key_Tab); // to Area Shading
     key(Qt::Key_Space);
     QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    key(Qt::Key_Return); // Return and Enter press a button too
+    QTRY_COMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20, 20 }));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab); // to the roughness box
     QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
@@ -202,7 +245,7 @@ void tst_ControlPanel::keyboardAlone()
     key(Qt::Key_Backtab); // Area Shading
     key(Qt::Key_Space);
     QCOMPARE(m_spin->text(), QStringLiteral("255"));
-    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 255 }));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20, 20, 255 }));
 }
 
 void tst_ControlPanel::areaShadingShadesFirstPicture()
@@ -299,6 +342,24 @@ void tst_ControlPanel::roughnessBox_data()
     QTest::newRow("Backspace edits") << "123"
                                      << "backspace"
                                      << "12" << -1 << 0;
+    QTest::newRow("wheel up, twice") << "20"
+                                     << "wheelUp wheelUp"
+                                     << "30" << -1 << 0;
+    QTest::newRow("wheel down at 3") << "3"
+                                     << "wheelDown"
+                                     << "0" << -1 << 0;
+    QTest::newRow("wheel up past 255") << "253"
+                                       << "wheelUp"
+                                       << "255" << -1 << 0;
+    QTest::newRow("wheel up from 300") << "300"
+                                       << "wheelUp"
+                                       << "255" << -1 << 0;
+    QTest::newRow("two half notches") << "20"
+                                      << "halfWheelUp halfWheelUp"
+                                      << "25" << -1 << 0;
+    QTest::newRow("wheel then Area Shading") << "40"
+                                             << "wheelDown area"
+                                             << "35" << 35 << 0;
 }
 
 void tst_ControlPanel::roughnessBox()
@@ -337,6 +398,10 @@ void tst_ControlPanel::roughnessBox()
             QTest::mouseClick(m_spin->downButton(), Qt::LeftButton);
         else if (step == "backspace")
             QTest::keyClick(edit, Qt::Key_Backspace);
+        else if (step == "wheelUp" || step == "wheelDown")
+            turnWheel(m_spin, step == "wheelUp" ? 120 : -120);
+        else if (step == "halfWheelUp")
+            turnWheel(edit, 60); // a fine wheel, half a notch
     }
 
     QCOMPARE(m_spin->text(), expectedText);

@@ -5,6 +5,7 @@
 #include "frameplacement.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -41,6 +42,9 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
                                         ui.SpinRoughness->lineEdit() };
     for (QWidget *command : commands)
         setFontPixels(command, CommandFontPixels);
+    // Return and Enter press the focused button, as Space does: the panel has no default button.
+    for (QPushButton *button : { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton })
+        button->installEventFilter(this);
     setFontPixels(ui.StaticText1, CaptionFontPixels);
     setFontPixels(ui.StaticText4, NoteFontPixels);
     setFontPixels(ui.StaticText5, NoteFontPixels);
@@ -113,6 +117,20 @@ void TControlPanel::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Nothing else may activate the panel when no window manager runs.
     activateWindow();
+}
+
+bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                button->animateClick();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TControlPanel::paintIndicator()

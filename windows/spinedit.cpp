@@ -2,6 +2,9 @@
 
 #include "integertext.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -10,12 +13,15 @@
 #include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ArrowButtonWidth = 15;
+constexpr int ArrowButtonWidth = 11; // leaves the field room for "-255"
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
 // The arrows repeat while held: first after this delay, then at this interval.
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
@@ -40,6 +46,42 @@ QToolButton *makeArrowButton(Qt::ArrowType arrow, const QString &name, QWidget *
     return button;
 }
 
+// What assistive technology sees of the box: a spin box and its value.
+class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SpinEditAccessible(SpinEdit *box) : QAccessibleWidget(box, QAccessible::SpinBox) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return box()->value(); }
+    void setCurrentValue(const QVariant &value) override { box()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return box()->maxValue(); }
+    QVariant minimumValue() const override { return box()->minValue(); }
+    QVariant minimumStepSize() const override { return box()->increment(); }
+
+private:
+    SpinEdit *box() const { return static_cast<SpinEdit *>(widget()); }
+};
+
+QAccessibleInterface *accessibleSpinEdit(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SpinEdit") && object->isWidgetType())
+        return new SpinEditAccessible(static_cast<SpinEdit *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget *parent)
@@ -59,6 +101,12 @@ SpinEdit::SpinEdit(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_edit);
     layout->addLayout(arrows);
+
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleSpinEdit);
+        return true;
+    }();
+    static_cast<void>(accessibleInstalled);
 
     m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_edit->setTextMargins(0, 0, 0, 0);
@@ -85,6 +133,8 @@ int SpinEdit::value() const
 void SpinEdit::setValue(int value)
 {
     m_edit->setText(QString::number(value));
+    QAccessibleValueChangeEvent changed(this, value);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString SpinEdit::text() const
@@ -132,6 +182,9 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
@@ -158,6 +211,17 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent *event)
+{
+    // Whole notches step, as the arrows do; a fine wheel adds up to them.
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / WheelNotch;
+    m_wheelAngle -= steps * WheelNotch;
+    if (steps != 0)
+        stepBy(steps);
+    event->accept();
 }
 
 void SpinEdit::holdWithinLimits()

@@ -8,6 +8,8 @@
 // The value is held within its limits only when the focus moves on to
 // another control, and when the arrows or the Up and Down keys step it.
 // Typed characters that cannot belong to a number are refused with a beep.
+// The mouse wheel steps it as the arrows do. To assistive technology it is a
+// spin box with a value.
 
 #include <QWidget>
 
@@ -57,6 +59,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool acceptsTypedText(const QString &text) const;
@@ -68,4 +71,5 @@ private:
     int m_minValue = 0;
     int m_maxValue = 100;
     int m_increment = 1;
+    int m_wheelAngle = 0; // turned but not yet stepped, in eighths of a degree
 };
