@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Control_Panel.h"
 #include "application.h"
 #include "commandline.h"

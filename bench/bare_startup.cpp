@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for vellumor's start-up: a bare Qt program that shows the same
 // two windows, built plainly in code: the panel's buttons, captions and a spin
 // box at their places and font sizes, a swatch, and a white 256 x 256

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long shading takes.
 //
 //   Kernel vs Reference        the fast kernel against the straightforward loop

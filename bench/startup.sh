@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time of vellumor, from launch until both windows are on the
 # screen, in paired runs against a bare Qt program that shows two windows of
 # the same titles and sizes (bench/bare_startup.cpp); and vellumor's peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the roughness box's reading of its text: for any text it must give
 // exactly what a second, plainly written reading gives, and never crash.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds vellumor: scripts/build.sh [folder [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages vellumor needs to build, run and test,
 # skipping those already present. Needs root (or sudo) on Debian 12.
 set -euo pipefail

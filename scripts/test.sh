@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds vellumor and runs every test: once in a
 # release build (with the install, format and clang-tidy checks and a short
 # benchmark run), once more built with AddressSanitizer and
@@ -7,10 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-scripts/build.sh build
+scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON
 ctest --test-dir build --output-on-failure --no-tests=error
 
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLUMOR_SANITIZE=ON \
+scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLUMOR_SANITIZE=ON \
     -DVELLUMOR_BUILD_BENCHMARKS=OFF -DVELLUMOR_STATIC_CHECKS=OFF
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The shading arithmetic: what one pixel's bytes are, to the bit.

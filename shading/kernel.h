@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The production shading kernel: the same bytes as the straightforward loop,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A picture in plain memory, laid out as the drawing window's surface: rows of

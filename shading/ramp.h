@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The brightness ramp as data: g(s) for s = X + Y = 0 .. 510.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shading.h"
 
 #include "kernel.h"

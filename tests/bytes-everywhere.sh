@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The shading core gives the same bytes whatever builds it and wherever it
 # runs: builds tst_bytes with every compiler, optimisation level and target
 # below and checks each build against the recorded digests. Foreign targets

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs into a temporary folder, as a distribution package would, and
 # checks what lands there: tests/install-check.sh BUILD_FOLDER
 set -euo pipefail

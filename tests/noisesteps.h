@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The noise generator's state many steps ahead or behind, without stepping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // An image's pixels as the drawing surface lays them out: rows of blue,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same bytes on every processor: digests of shading sequences, checked
 // against digests recorded in tests/data/shading-digests.txt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Color Change command and the colour dialog.
 
 #include "application.h"

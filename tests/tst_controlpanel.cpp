@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control panel: start-up, the commands, the roughness box and the
 // failure handler.
 

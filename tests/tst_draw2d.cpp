@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing window: its surface, PutPixel's byte layout, and when a pixel
 // reaches the screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vellumor as a person meets it: the real program in a real X server, driven
 // by real X input, seen through screenshots. Run under xvfb-run; each case
 // runs once without a window manager and once under openbox.

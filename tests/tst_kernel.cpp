@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast kernel gives the straightforward loop's bytes on every path this
 // processor has, for every roughness and every colour byte.
 

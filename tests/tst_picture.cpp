@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture leaving the program: Copy Picture and Save Picture As in the
 // drawing window, and rendering from the command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ramp table, derived again from its definition:
 //   g(s) = dbl(ext(ext(atan(ext(0.00625 * s))) * ext(510 / pi)))
 // once with MPFR, whose arctangent is correctly rounded and where every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shading core: the noise generator and the exact shading arithmetic.
 
 #include "memorysurface.h"

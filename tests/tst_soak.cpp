@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many shadings in one process: memory stays put and the noise stays in step.
 
 #include "Graph2d.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the program: the platform it asks for, what it says without a
 // display, and who it is to the desktop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Graph2d.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frameplacement.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 
 namespace {
 
+#if QT_CONFIG(xcb)
 xcb_connection_t *x11Connection()
 {
     if (auto *x11 =
@@ -21,7 +25,16 @@ xcb_connection_t *x11Connection()
         return x11->connection();
     return nullptr;
 }
+#else
+// Qt here knows no X: the frame is always the one Qt reports.
+struct NoConnection;
+constexpr NoConnection *x11Connection()
+{
+    return nullptr;
+}
+#endif
 
+#if QT_CONFIG(xcb)
 xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
 {
     static const xcb_atom_t atom = [connection] {
@@ -35,6 +48,7 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
     }();
     return atom;
 }
+#endif
 
 } // namespace
 
@@ -122,6 +136,7 @@ QMargins FramePlacement::currentFrame() const
 
 bool FramePlacement::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
+#if QT_CONFIG(xcb)
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
@@ -139,10 +154,16 @@ bool FramePlacement::nativeEventFilter(const QByteArray &eventType, void *messag
             place(*frame);
     }
     return false;
+#else
+    static_cast<void>(eventType);
+    static_cast<void>(message);
+    return false;
+#endif
 }
 
 std::optional<QMargins> FramePlacement::readFrameExtents() const
 {
+#if QT_CONFIG(xcb)
     xcb_connection_t *connection = x11Connection();
     if (!connection || !m_window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
@@ -158,4 +179,7 @@ std::optional<QMargins> FramePlacement::readFrameExtents() const
     // left, right, top, bottom
     const auto *extents = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+#else
+    return std::nullopt;
+#endif
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imageview.h"
 
 #include <QPaintEvent>

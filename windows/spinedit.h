@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // SpinEdit: an integer edit field with up and down arrow buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TColor: a colour as one number, red + 256 green + 65536 blue with the top
