@@ -40,9 +40,9 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
 QByteArray chosenPlatform(const QByteArray &platform, const QByteArray &waylandDisplay,
                           const QByteArray &display)
 {
-    if (platform.isEmpty() && !waylandDisplay.isEmpty() && !display.isEmpty())
-        return "xcb";
-    return {};
+    if (!platform.isEmpty() || waylandDisplay.isEmpty())
+        return {}; // the user's choice, or X as Qt chooses by default
+    return display.isEmpty() ? "wayland" : "xcb";
 }
 
 QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDisplay,

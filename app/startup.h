@@ -5,7 +5,7 @@
 //
 // The windows have fixed places, and only X lets a program place its windows.
 // So when both a Wayland and an X display are offered and the user has not
-// chosen a platform, the program runs under X (through XWayland); under
+// chosen a platform, the program runs under X (through XWayland); with
 // Wayland alone it runs natively and the compositor places its windows.
 //
 // Without a usable display Qt would abort with a message about its plugins;

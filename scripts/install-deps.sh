@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
     libbenchmark-dev
     # the core's byte tests: the ramp's definition, other compilers and processors
     libmpfr-dev g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf qemu-user
@@ -16,6 +16,8 @@ packages=(
     fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, real input
     xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl
+    # and a Wayland compositor with a headless backend
+    weston
     # measuring start-up and peak memory by hand (bench/startup.sh)
     time
 )
