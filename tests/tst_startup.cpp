@@ -31,8 +31,8 @@ void tst_Startup::platform_data()
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("chosen");
     QTest::newRow("X only") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
-    QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland-0") << QByteArray()
-                                  << QByteArray();
+    QTest::newRow("Wayland only: natively")
+            << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("wayland");
     QTest::newRow("both: X through XWayland")
             << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
     QTest::newRow("both, Wayland chosen")
