@@ -163,7 +163,10 @@ int runCommandLine(int argc, char *argv[])
         printLine(stdout, QString("%1 %2").arg(Program, QCoreApplication::applicationVersion()));
         return 0;
     case CommandLine::Action::Fail:
-        printLine(stderr, QString("%1: %2 (see %1 --help)").arg(Program, commandLine.error));
+        printLine(stderr,
+                  QString("%1: %2 (usage: %1 --shade R[:r,g,b] [--shade ...] --output FILE; "
+                          "%1 --help tells more)")
+                          .arg(Program, commandLine.error));
         return 2;
     case CommandLine::Action::Render:
         break;
