@@ -17,8 +17,10 @@ includes=(-I"$source_dir/shading" -I"$source_dir/tests")
 # name | compiler and flags | how to run the result
 builds=(
     "g++ -O0|g++ -O0|"
+    "g++ -O1|g++ -O1|"
     "g++ -O3 native|g++ -O3 -march=native|"
     "clang++ -O0|clang++ -O0|"
+    "clang++ -O2|clang++ -O2|"
     "clang++ -O3 native|clang++ -O3 -march=native|"
     "g++ -O2 fast-math|g++ -O2 -ffast-math|"
     "clang++ -O2 fast-math|clang++ -O2 -ffast-math|"
