@@ -49,16 +49,21 @@ constexpr double limitBrightness(double v)
 // floor(c * v / 255) for a limited brightness v.
 std::uint8_t scaleChannel(std::uint8_t c, double v);
 
+// f / 255, rounded down, for a whole number f below 2^16: (f * 0x8081) >> 23.
+constexpr std::uint32_t divideBy255(std::uint32_t f)
+{
+    return (f * 0x8081u) >> 23;
+}
+
 // The same for v given as the integer m = v * 2^52: every brightness is a
 // multiple of 2^-52, so m is exact, and 0 <= m <= 255 * 2^52.
 constexpr std::uint8_t scaleChannelFixed(std::uint32_t c, std::uint64_t m)
 {
     // floor(c * m / 2^52) without a 128-bit product: with m = h * 2^32 + l,
     // c * m = (c * h + floor(c * l / 2^32)) * 2^32 + (c * l mod 2^32), and the
-    // last term is too small to change the quotient by 2^52.
+    // last term is too small to change the quotient by 2^52. floor(c * v) <= 65025.
     const std::uint64_t high = c * (m >> 32) + ((c * (m & 0xffffffffu)) >> 32);
-    const auto whole = static_cast<std::uint32_t>(high >> 20); // floor(c * v) <= 65025
-    return static_cast<std::uint8_t>((whole * 0x8081u) >> 23); // whole / 255, exact below 2^16
+    return static_cast<std::uint8_t>(divideBy255(static_cast<std::uint32_t>(high >> 20)));
 }
 
 } // namespace shading

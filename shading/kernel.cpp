@@ -82,12 +82,11 @@ Brightness limitedBrightness(std::int64_t exact)
     return { std::min(kept, std::uint64_t(255) << shift), shift };
 }
 
-// floor(c * v / 255): c * kept < 2^61, and floor(c * v) <= 65025, whose
-// quotient by 255 is (f * 0x8081) >> 23.
+// floor(c * v / 255): c * kept < 2^61, and floor(c * v) <= 65025.
 std::uint8_t scaledChannel(std::uint32_t c, Brightness v)
 {
-    const auto whole = static_cast<std::uint32_t>((c * v.kept) >> v.shift);
-    return static_cast<std::uint8_t>((whole * 0x8081u) >> 23);
+    return static_cast<std::uint8_t>(
+            divideBy255(static_cast<std::uint32_t>((c * v.kept) >> v.shift)));
 }
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)

@@ -164,9 +164,9 @@ void tst_Kernel::productsJustBelowBoundaries()
 
 void tst_Kernel::divideBy255()
 {
-    // The kernel's f / 255 as (f * 0x8081) >> 23, for every f a channel can reach.
-    for (std::uint32_t f = 0; f <= 255 * 255; ++f)
-        QCOMPARE((f * 0x8081u) >> 23, f / 255);
+    // f / 255 as (f * 0x8081) >> 23, for every f below 2^16 (a channel reaches 255 * 255).
+    for (std::uint32_t f = 0; f < (1u << 16); ++f)
+        QCOMPARE(shading::divideBy255(f), f / 255);
 }
 
 QTEST_APPLESS_MAIN(tst_Kernel)
