@@ -39,13 +39,12 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
     : QWidget(parent), ColorDialog1(this), m_noise(noise), m_makeDrawing(std::move(makeDrawing))
 {
     ui.setupUi(this);
-    const QList<QWidget *> commands = { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton,
-                                        ui.SpinRoughness->lineEdit() };
-    for (QWidget *command : commands)
-        setFontPixels(command, CommandFontPixels);
     // Return and Enter press the focused button, as Space does: the panel has no default button.
-    for (QPushButton *button : { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton })
+    for (QPushButton *button : { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton }) {
+        setFontPixels(button, CommandFontPixels);
         button->installEventFilter(this);
+    }
+    setFontPixels(ui.SpinRoughness->lineEdit(), CommandFontPixels);
     setFontPixels(ui.StaticText1, CaptionFontPixels);
     setFontPixels(ui.StaticText4, NoteFontPixels);
     setFontPixels(ui.StaticText5, NoteFontPixels);
