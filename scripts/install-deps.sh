@@ -13,6 +13,9 @@ packages=(
     clang-format clang-tidy
     clang libclang-rt-14-dev
     desktop-file-utils appstream
+    # the Debian package and its checks: shared library dependencies, lintian,
+    # the manual page and the bash completion
+    dpkg-dev file lintian man-db bash-completion
     fonts-dejavu-core
     # the end-to-end tests: a real X server, a window manager, real input
     xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl

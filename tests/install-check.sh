@@ -4,19 +4,37 @@
 # checks what lands there: tests/install-check.sh BUILD_FOLDER
 set -euo pipefail
 build="$1"
+here=$(dirname "$0")
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
 prefix=/usr
 DESTDIR="$destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
 root="$destdir$prefix"
 id=org.vellumor.Vellumor
-for file in bin/vellumor share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png; do
-    [ -s "$root/$file" ] || { echo "missing: $prefix/$file"; exit 1; }
-done
+
+# Exactly the files listed, nothing missing and nothing more.
+if ! diff -u --label expected --label installed "$here/data/installed-files.txt" \
+        <(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort); then
+    echo "the installed files differ from tests/data/installed-files.txt"
+    exit 1
+fi
 [ -x "$root/bin/vellumor" ] || { echo "not executable: $prefix/bin/vellumor"; exit 1; }
-file_type=$(head -c 8 "$root/share/icons/hicolor/64x64/apps/$id.png" | od -An -tx1 | tr -d ' \n')
-[ "$file_type" = 89504e470d0a1a0a ] || { echo "the 64 px icon is no PNG"; exit 1; }
+
+# Each PNG icon is a PNG of the size its folder names.
+for icon in "$root"/share/icons/hicolor/*x*/apps/$id.png; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+    [ "${header:0:16}" = 89504e470d0a1a0a ] || { echo "no PNG: ${icon#"$destdir"}"; exit 1; }
+    width=$((16#${header:32:8})) height=$((16#${header:40:8}))
+    [ "${width}x${height}" = "$size" ] || { echo "${icon#"$destdir"} is ${width}x${height}"; exit 1; }
+done
+
+# The binary finds its libraries where the system keeps them.
+if readelf -d "$root/bin/vellumor" | grep -E 'RPATH|RUNPATH'; then
+    echo "the installed program carries a library path"
+    exit 1
+fi
+
 desktop-file-validate "$root/share/applications/$id.desktop"
-appstreamcli validate --no-net --explain "$root/share/metainfo/$id.metainfo.xml"
-echo "installed and valid: $(cd "$root" && find . -type f | sort | tr '\n' ' ')"
+appstreamcli validate --pedantic --no-net --explain "$root/share/metainfo/$id.metainfo.xml"
+echo "installed and valid: $(wc -l < "$here/data/installed-files.txt") files"
