@@ -7,14 +7,59 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr char Program[] = "vellumor";
+
+// The options Qt itself takes from a program's arguments, as QGuiApplication,
+// QApplication and the X platform document them: those that take a value,
+// and those that do not. Qt accepts each with one dash or two.
+constexpr std::array QtOptionsWithValue = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "icon",   "name",
+    "visual",
+};
+constexpr std::array QtFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability"
+};
+// Of those, the ones that also take their value after "=".
+constexpr std::array QtOptionsWithAttachedValue = { "style", "stylesheet", "qmljsdebugger" };
+
+// How many arguments, the option's own included, a Qt option takes; 0 for none of Qt's.
+int qtOptionLength(QStringView argument)
+{
+    if (!argument.startsWith(u'-'))
+        return 0;
+    argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+    for (const char *name : QtOptionsWithAttachedValue)
+        if (argument.startsWith(QLatin1String(name) + u'='))
+            return 1;
+    for (const char *name : QtFlags)
+        if (argument == QLatin1String(name))
+            return 1;
+    for (const char *name : QtOptionsWithValue)
+        if (argument == QLatin1String(name))
+            return 2;
+    return 0;
+}
+
+bool isOwnOption(const QString &argument)
+{
+    static const QRegularExpression own(
+            QStringLiteral("^(--shade(=.*)?|--output(=.*)?|-h|--help|--version)$"),
+            QRegularExpression::DotMatchesEverythingOption);
+    return own.match(argument).hasMatch();
+}
 
 // Options are made afresh for each parser: QCommandLineParser keeps pointers to none of them.
 struct Options
@@ -84,12 +129,43 @@ void printLine(std::FILE *stream, const QString &text)
 
 } // namespace
 
+Mode chooseMode(const QStringList &arguments, QString *error)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (isOwnOption(argument))
+            return Mode::CommandLine;
+        if (argument == u"--") {
+            // The end of the options: what follows would be a file or a word,
+            // and the windows take none.
+            if (i + 1 == arguments.size())
+                break;
+            *error = QString("unexpected argument '%1'").arg(arguments.at(i + 1));
+            return Mode::Wrong;
+        }
+        const int length = qtOptionLength(argument);
+        if (length == 0) {
+            *error = argument.startsWith(u'-') ? QString("unknown option '%1'").arg(argument)
+                                               : QString("unexpected argument '%1'").arg(argument);
+            return Mode::Wrong;
+        }
+        if (i + length > arguments.size()) {
+            *error = QString("the option '%1' needs a value").arg(argument);
+            return Mode::Wrong;
+        }
+        i += length - 1;
+    }
+    return Mode::Windows;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine result;
     const Options options;
     QCommandLineParser parser;
     options.addTo(parser);
+    // "-platform" is one unknown option, not the eight letters p, l, a, t, f, o, r, m.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         if (result.error.endsWith(u'.'))
@@ -119,6 +195,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (outputs.size() > 1 || outputs.first().isEmpty()) {
         result.error = QString("--output takes one file name");
         return result;
+    }
+    if (outputs.first() != u"-") {
+        const QByteArray name = outputs.first().toLocal8Bit();
+        const std::optional<picturefile::Format> format = picturefile::formatFor(name);
+        if (!format) {
+            result.error = picturefile::unsupportedFormat(name);
+            return result;
+        }
+        result.format = *format;
     }
     shading::Color color = shading::StartColor;
     for (const QString &text : shadings) {
@@ -150,9 +235,54 @@ QImage renderPicture(const std::vector<ShadingStep> &shadings)
     return picturefile::fromSurface(picture.bytes.data(), shading::ImageSize, shading::ImageSize);
 }
 
+QString wrongArguments(const QString &error)
+{
+    return QString("%1: %2 (usage: %1 --shade R[:r,g,b] [--shade ...] --output FILE; "
+                   "%1 --help tells more)")
+            .arg(Program, error);
+}
+
+void holdClosedStandardStreams()
+{
+    for (int fd : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (::fcntl(fd, F_GETFD) != -1)
+            continue;
+        // Opened the other way round, so that reading or writing it fails as
+        // on a closed stream. open() takes the lowest free number: this one.
+        ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
+namespace {
+
+// The bytes the user gave for --output, exactly: decoding them as text could
+// change a name that is not valid in the locale's encoding.
+QByteArray outputBytes(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--shade")
+            ++i;
+        else if (argument == "--output" && i + 1 < argc)
+            return argv[i + 1];
+        else if (argument.startsWith("--output="))
+            return argument.mid(int(sizeof "--output=") - 1);
+    }
+    return {};
+}
+
+} // namespace
+
 int runCommandLine(int argc, char *argv[])
 {
-    const QCoreApplication application(argc, argv);
+    // The help names the program, not the path it was started by.
+    std::vector<char *> arguments(argv, argv + argc);
+    char name[] = "vellumor";
+    arguments.front() = name;
+    int count = argc;
+    const QCoreApplication application(count, arguments.data());
     setProgramIdentity();
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
     switch (commandLine.action) {
@@ -163,30 +293,29 @@ int runCommandLine(int argc, char *argv[])
         printLine(stdout, QString("%1 %2").arg(Program, QCoreApplication::applicationVersion()));
         return 0;
     case CommandLine::Action::Fail:
-        printLine(stderr,
-                  QString("%1: %2 (usage: %1 --shade R[:r,g,b] [--shade ...] --output FILE; "
-                          "%1 --help tells more)")
-                          .arg(Program, commandLine.error));
+        printLine(stderr, wrongArguments(commandLine.error));
         return 2;
     case CommandLine::Action::Render:
         break;
     }
 
+    // A reader that goes away is a failure to write, said as such, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     const QImage picture = renderPicture(commandLine.shadings);
     QString reason;
+    QString target;
     bool written = false;
     if (commandLine.output == u"-") {
-        QFile out;
-        written = out.open(stdout, QIODevice::WriteOnly)
-                && picturefile::write(picture, &out, "PNG", &reason) && out.flush();
-        if (!written && reason.isEmpty())
-            reason = out.errorString();
+        target = "standard output";
+        written = picturefile::writeAll(
+                STDOUT_FILENO, picturefile::encode(picture, picturefile::Format::Png), &reason);
     } else {
-        written = picturefile::save(picture, commandLine.output, &reason);
+        const QByteArray path = outputBytes(argc, argv);
+        target = QString::fromLocal8Bit(path);
+        written = picturefile::savePicture(picture, commandLine.format, path, &reason);
     }
     if (!written) {
-        printLine(stderr,
-                  QString("%1: cannot write %2: %3").arg(Program, commandLine.output, reason));
+        printLine(stderr, QString("%1: cannot write %2: %3").arg(Program, target, reason));
         return 1;
     }
     return 0;

@@ -11,8 +11,13 @@
 // colour, as the control panel does. The picture after the last shading is
 // written to FILE (PNG, BMP or PPM by its extension; "-" is PNG on standard
 // output). The bytes are those the windows show after the same clicks.
+//
+// Only the program's own options (--shade, --output, -h/--help, --version)
+// mean the command line. Without them the program opens its windows, and
+// passes Qt's own options (-platform, -style, -session, ...) on to Qt.
 
 #include "arithmetic.h"
+#include "picturefile.h"
 
 #include <QImage>
 #include <QString>
@@ -36,12 +41,28 @@ struct CommandLine
     Action action = Action::Fail;
     std::vector<ShadingStep> shadings;
     QString output;
+    picturefile::Format format = picturefile::Format::Png;
     QString error; // one line, for Fail
 };
+
+enum class Mode { Windows, CommandLine, Wrong };
+
+// Whether the arguments, the program's name first, ask for the windows or
+// the command line; Wrong, saying why in `error`, for an argument that is
+// neither the program's nor Qt's.
+Mode chooseMode(const QStringList &arguments, QString *error);
 
 // Reads the arguments, the program's name first.
 CommandLine parseCommandLine(const QStringList &arguments);
 QString commandLineHelp();
+
+// The line, with the usage, for wrong arguments.
+QString wrongArguments(const QString &error);
+
+// Standard input, output and error that the caller closed stay closed: their
+// places are held by a file that refuses the use, so that no file the program
+// opens can take one of them and receive what was meant for the stream.
+void holdClosedStandardStreams();
 
 // The picture after `shadings` from the start of a run.
 QImage renderPicture(const std::vector<ShadingStep> &shadings);

@@ -6,13 +6,28 @@
 
 #include "noise.h"
 
+#include <cstdio>
 #include <optional>
 
 int main(int argc, char *argv[])
 {
-    // With arguments the program works on the command line and needs no display.
-    if (argc > 1)
+    holdClosedStandardStreams();
+
+    // The program's own options mean the command line, which needs no display;
+    // anything else is for the windows, and Qt takes its own options from it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    switch (chooseMode(arguments, &error)) {
+    case Mode::CommandLine:
         return runCommandLine(argc, argv);
+    case Mode::Wrong:
+        std::fputs(qPrintable(wrongArguments(error) + u'\n'), stderr);
+        return 2;
+    case Mode::Windows:
+        break;
+    }
 
     const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"),
                                                qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));

@@ -15,7 +15,7 @@ struct Run
     QByteArray err;
 };
 
-inline Run runProgram(const QStringList &arguments, const QString &folder,
+inline Run runProcess(const QString &program, const QStringList &arguments, const QString &folder,
                       const QProcessEnvironment &extra = {})
 {
     QProcess process;
@@ -28,8 +28,21 @@ inline Run runProgram(const QStringList &arguments, const QString &folder,
         environment.insert(name, extra.value(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(VELLUMOR_BINARY, arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+inline Run runProgram(const QStringList &arguments, const QString &folder,
+                      const QProcessEnvironment &extra = {})
+{
+    return runProcess(VELLUMOR_BINARY, arguments, folder, extra);
+}
+
+// Runs a shell script in which $0 is the program, for what only a shell can
+// arrange: redirections, pipes, FIFOs and names that are not text.
+inline Run runScript(const QString &script, const QString &folder)
+{
+    return runProcess("/bin/sh", { "-c", script, VELLUMOR_BINARY }, folder);
 }

@@ -9,19 +9,26 @@
 #include "programrun.h"
 
 #include "spinedit.h"
+
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(std::vector<ShadingStep>)
+Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
@@ -57,7 +64,28 @@ void typeInFileDialog(const QString &fileName)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// The file the command line writes for the same shadings: every route must give these bytes.
+QByteArray commandLineFile(const QStringList &shadings, const QString &fileName)
+{
+    const QTemporaryDir folder;
+    QStringList arguments;
+    for (const QString &shading : shadings)
+        arguments << "--shade" << shading;
+    const Run run = runProgram(arguments << "--output" << fileName, folder.path());
+    if (run.exitCode != 0)
+        return {};
+    QFile file(folder.filePath(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -72,6 +100,7 @@ private slots:
     void copyPicture();
     void savePictureAs_data();
     void savePictureAs();
+    void saveFailureIsShown_data();
     void saveFailureIsShown();
     void failedSaveKeepsExistingFile();
 
@@ -82,8 +111,10 @@ private slots:
     void renderToFile_data();
     void renderToFile();
     void renderToStandardOutput();
-    void unwritableOutput_data();
-    void unwritableOutput();
+    void outputTargets_data();
+    void outputTargets();
+    void chooseMode_data();
+    void chooseMode();
     void helpAndVersion();
     void commandLineEqualsWindows();
 
@@ -115,45 +146,76 @@ void tst_Picture::copyPicture()
     QTest::keyClick(Draw2D, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(bgrBytes(QGuiApplication::clipboard()->image()),
              PanelFixture::expectedPicture({ 20 }));
+    // The PNG for other programs is the command line's file, byte for byte.
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("image/png"),
+             commandLineFile({ "20" }, "surface.png"));
 }
 
 void tst_Picture::savePictureAs_data()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("format"); // what the file holds
-    QTest::newRow("png") << "surface.png" << QByteArray("png");
-    QTest::newRow("bmp") << "surface.bmp" << QByteArray("bmp");
-    QTest::newRow("ppm") << "surface.ppm" << QByteArray("ppm");
-    QTest::newRow("upper case") << "SURFACE.BMP" << QByteArray("bmp");
-    QTest::newRow("no extension: png") << "surface" << QByteArray("png");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter"); // chosen in the dialog: PNG, BMP, PPM
+    QTest::addColumn<QString>("savedAs");
+    QTest::newRow("png") << "surface.png" << 0 << "surface.png";
+    QTest::newRow("bmp") << "surface.bmp" << 0 << "surface.bmp";
+    QTest::newRow("ppm") << "surface.ppm" << 0 << "surface.ppm";
+    QTest::newRow("upper case") << "SURFACE.BMP" << 0 << "SURFACE.BMP";
+    QTest::newRow("no extension: the filter's") << "surface" << 0 << "surface.png";
+    QTest::newRow("no extension, BMP chosen") << "surface" << 1 << "surface.bmp";
+    QTest::newRow("no extension, PPM chosen") << "surface" << 2 << "surface.ppm";
+    QTest::newRow("typed extension wins") << "surface.ppm" << 1 << "surface.ppm";
 }
 
 void tst_Picture::savePictureAs()
 {
-    QFETCH(QString, fileName);
-    QFETCH(QByteArray, format);
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, savedAs);
     m_fixture.start();
     m_fixture.child<SpinEdit>("SpinRoughness")->setValue(100);
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
     Draw2D->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Draw2D));
 
-    const QString path = m_folder.filePath(fileName);
-    typeInFileDialog(path);
+    const QString path = m_folder.filePath(typed);
+    whenModalOpens<QFileDialog>([path, filter](QFileDialog *dialog) {
+        auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        QVERIFY(types);
+        QCOMPARE(types->count(), 3);
+        for (int i = 0; i < filter; ++i) // as a person picks it, from the keyboard
+            QTest::keyClick(types, Qt::Key_Down);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
     QTest::keyClick(Draw2D, Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(entries(m_folder.path()), QStringList{ fileName }); // that file and nothing else
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), format);
-    QCOMPARE(bgrBytes(reader.read()), PanelFixture::expectedPicture({ 100 }));
+    QCOMPARE(entries(m_folder.path()), QStringList{ savedAs }); // that file and nothing else
+    // The command line's file for the same click, byte for byte.
+    const QByteArray written = fileBytes(m_folder.filePath(savedAs));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written, commandLineFile({ "100" }, "expected" + savedAs.right(4).toLower()));
+}
+
+void tst_Picture::saveFailureIsShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing/surface.png"
+                                    << "No such file";
+    QTest::newRow("unsupported format") << "surface.jpg"
+                                        << "unsupported format '.jpg': use .png, .bmp or .ppm";
 }
 
 void tst_Picture::saveFailureIsShown()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
     m_fixture.start();
     Draw2D->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Draw2D));
-    const QString path = m_folder.filePath("missing/surface.png");
+    const QString path = m_folder.filePath(typed);
     typeInFileDialog(path);
     QString shown;
     whenModalOpens<QMessageBox>([&shown](QMessageBox *box) {
@@ -162,7 +224,7 @@ void tst_Picture::saveFailureIsShown()
     });
     // The context menu's action, as the shortcut's.
     Draw2D->findChild<QAction *>("savePictureAction")->trigger();
-    QVERIFY2(shown.contains(QDir::toNativeSeparators(path)) && shown.contains("No such file"),
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(path)) && shown.contains(reason),
              qPrintable(shown));
     QVERIFY(entries(m_folder.path()).isEmpty());
     // And the program goes on.
@@ -179,7 +241,9 @@ void tst_Picture::failedSaveKeepsExistingFile()
     existing.close();
 
     QString reason;
-    QVERIFY(!picturefile::save(QImage(), path, &reason)); // an empty image cannot be written
+    // An empty image cannot be written.
+    QVERIFY(!picturefile::savePicture(QImage(), picturefile::Format::Png, QFile::encodeName(path),
+                                      &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));
@@ -241,6 +305,13 @@ void tst_Picture::badArguments_data()
     QTest::newRow("two outputs") << QStringList{ "--shade", "1", out, "a.png", out, "b.png" }
                                  << "one file";
     QTest::newRow("unknown option") << QStringList{ "--bogus" } << "bogus";
+    QTest::newRow("jpg") << QStringList{ "--shade", "1", out, "a.jpg" }
+                         << "unsupported format '.jpg': use .png, .bmp or .ppm";
+    QTest::newRow("gif, upper case")
+            << QStringList{ "--shade", "1", out, "A.GIF" } << "unsupported format '.GIF'";
+    QTest::newRow("Qt's option on the command line")
+            << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" }
+            << "Unknown option 'platform'";
     QTest::newRow("stray argument") << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
 }
 
@@ -269,7 +340,8 @@ void tst_Picture::renderToFile_data()
     QTest::newRow("png") << "out.png" << QByteArray("png");
     QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp");
     QTest::newRow("ppm") << "out.ppm" << QByteArray("ppm");
-    QTest::newRow("other: png") << "out.picture" << QByteArray("png");
+    QTest::newRow("upper case") << "OUT.PPM" << QByteArray("ppm");
+    QTest::newRow("no extension: png") << "out" << QByteArray("png");
 }
 
 void tst_Picture::renderToFile()
@@ -305,23 +377,115 @@ void tst_Picture::renderToStandardOutput()
              PanelFixture::expectedPicture({ 0 }, { 255, 255, 255 }));
 }
 
-void tst_Picture::unwritableOutput_data()
+void tst_Picture::outputTargets_data()
 {
-    QTest::addColumn<QString>("output");
-    QTest::newRow("missing folder") << "missing/out.png";
-    QTest::newRow("a folder") << "folder";
+    // Each row is a shell script run in an empty folder, with $0 the program
+    // and $P standing for "--shade 20 --output"; the file `written` must then
+    // hold the command line's PNG, and `check` must succeed.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // the one line on standard error; empty: none
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("check");
+    const QString name255 = QString(251, u'n') + ".png";
+    // clang-format off
+    QTest::newRow("new name")             << "\"$0\" $P new.png" << 0 << "" << "new.png" << "test \"$(ls -A)\" = new.png";
+    QTest::newRow("existing file")        << "printf old > x.png; chmod 640 x.png; \"$0\" $P x.png" << 0 << "" << "x.png"
+                                          << "test \"$(stat -c %a x.png)\" = 640 && test \"$(ls -A)\" = x.png";
+    QTest::newRow("symbolic link")        << "printf old > t.png; ln -s t.png l.png; \"$0\" $P l.png" << 0 << "" << "t.png" << "test -L l.png";
+    QTest::newRow("FIFO with a reader")   << "mkfifo f; cat f > got.png & \"$0\" $P f; s=$?; wait; exit $s" << 0 << "" << "got.png" << "test -p f";
+    QTest::newRow("descriptor, a pipe")   << "\"$0\" $P /proc/self/fd/1 | cat > got.png" << 0 << "" << "got.png" << "true";
+    QTest::newRow("standard output")      << "\"$0\" $P - > got.png" << 0 << "" << "got.png" << "true";
+    QTest::newRow("255-byte name")        << "printf old > " + name255 + "; \"$0\" $P " + name255 << 0 << "" << name255
+                                          << "test \"$(ls -A)\" = " + name255;
+    QTest::newRow("name not UTF-8")       << "\"$0\" $P \"$(printf 'bad\\377.png')\"" << 0 << "" << "got.png"
+                                          << "test -f \"$(printf 'bad\\377.png')\" && test \"$(ls -A | wc -l)\" = 1"
+                                             " && mv \"$(printf 'bad\\377.png')\" got.png";
+    QTest::newRow("folder")               << "mkdir d; \"$0\" $P d" << 1 << "vellumor: cannot write d: Is a directory" << ""
+                                          << "test -z \"$(ls -A d)\"";
+    QTest::newRow("missing folder")       << "\"$0\" $P m/x.png" << 1 << "vellumor: cannot write m/x.png: No such file or directory"
+                                          << "" << "test -z \"$(ls -A)\"";
+    QTest::newRow("name too long")        << "\"$0\" $P n" + name255 << 1 << "File name too long" << "" << "test -z \"$(ls -A)\"";
+    QTest::newRow("jpg")                  << "\"$0\" $P x.jpg" << 2 << "unsupported format '.jpg': use .png, .bmp or .ppm" << ""
+                                          << "test -z \"$(ls -A)\"";
+    QTest::newRow("closed standard output") << "\"$0\" $P - >&-" << 1 << "vellumor: cannot write standard output: Bad file descriptor"
+                                          << "" << "true";
+    QTest::newRow("broken pipe")          << "{ \"$0\" $P -; echo $? > s; } | true; exit $(cat s)" << 1
+                                          << "vellumor: cannot write standard output: Broken pipe" << "" << "true";
+    // clang-format on
+    if (::geteuid() != 0)
+        return;
+    // Devices and a full file system of the test's own, in its folder.
+    // clang-format off
+    QTest::newRow("device")               << "mknod null c 1 3; \"$0\" $P null" << 0 << "" << "" << "test -c null";
+    QTest::newRow("full device")          << "mknod full c 1 7; \"$0\" $P full" << 1
+                                          << "vellumor: cannot write full: No space left on device" << "" << "test -c full";
+    QTest::newRow("full file system")     << "mkdir s && mount -t tmpfs -o size=64k tmpfs s || exit 99; printf old > s/x.png;"
+                                             " \"$0\" $P s/x.png; r=$?; ls -A s > list; cat s/x.png > kept; umount s; exit $r"
+                                          << 1 << "vellumor: cannot write s/x.png: No space left on device" << ""
+                                          << "test \"$(cat list)\" = x.png && test \"$(cat kept)\" = old";
+    // clang-format on
 }
 
-void tst_Picture::unwritableOutput()
+void tst_Picture::outputTargets()
 {
-    QFETCH(QString, output);
-    QVERIFY(QDir(m_folder.path()).mkdir("folder"));
-    const Run run = runProgram({ "--shade", "20", "--output", output }, m_folder.path());
-    QCOMPARE(run.exitCode, 1);
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(QString, written);
+    QFETCH(QString, check);
+    const QString folder = m_folder.path();
+    const Run run = runScript("P='--shade 20 --output'; " + script, folder);
+    QCOMPARE(run.exitCode, exitCode);
+    if (error.isEmpty()) {
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    } else {
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
+    }
+    QCOMPARE(runScript(check, folder).exitCode, 0);
+    if (!written.isEmpty())
+        QCOMPARE(fileBytes(m_folder.filePath(written)), commandLineFile({ "20" }, "expected.png"));
+    QVERIFY(!QDir(folder).entryList({ ".vellumor-*" }, QDir::Hidden | QDir::Files).size());
+}
+
+void tst_Picture::chooseMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QString>("error");
+    // clang-format off
+    QTest::newRow("none")                 << QStringList{} << Mode::Windows << "";
+    QTest::newRow("a bare --")            << QStringList{ "--" } << Mode::Windows << "";
+    QTest::newRow("Qt's options")         << QStringList{ "-platform", "xcb", "-style=fusion", "--session", "1_2", "-reverse",
+                                                          "-display", ":3", "-qwindowgeometry", "300x300+0+0",
+                                                          "-stylesheet", "s.qss" } << Mode::Windows << "";
+    QTest::newRow("ours")                 << QStringList{ "--shade", "1", "--output", "a.png" } << Mode::CommandLine << "";
+    QTest::newRow("ours, with =")         << QStringList{ "--output=a.png", "--shade=1" } << Mode::CommandLine << "";
+    QTest::newRow("help")                 << QStringList{ "-h" } << Mode::CommandLine << "";
+    QTest::newRow("version after Qt's")   << QStringList{ "-style", "fusion", "--version" } << Mode::CommandLine << "";
+    QTest::newRow("neither")              << QStringList{ "--bogus" } << Mode::Wrong << "unknown option '--bogus'";
+    QTest::newRow("a word")               << QStringList{ "picture.png" } << Mode::Wrong << "unexpected argument 'picture.png'";
+    QTest::newRow("after --")             << QStringList{ "--", "-style" } << Mode::Wrong << "unexpected argument '-style'";
+    QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value";
+    // clang-format on
+}
+
+void tst_Picture::chooseMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Mode, mode);
+    QFETCH(QString, error);
+    QString said;
+    QCOMPARE(::chooseMode(QStringList{ "vellumor" } + arguments, &said), mode);
+    QCOMPARE(said, error);
+    if (mode != Mode::Wrong)
+        return;
+    // The real program, without a display: the argument is what it names.
+    const Run run = runProgram(arguments, m_folder.path());
+    QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.startsWith("vellumor: cannot write " + output.toUtf8()), run.err.constData());
-    QCOMPARE(entries(m_folder.path()), QStringList{ "folder" });
-    QVERIFY(entries(m_folder.filePath("folder")).isEmpty());
+    QVERIFY2(run.err.startsWith("vellumor: " + error.toUtf8()), run.err.constData());
 }
 
 void tst_Picture::helpAndVersion()
@@ -330,6 +494,7 @@ void tst_Picture::helpAndVersion()
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("--shade") && help.out.contains("--output"));
     QVERIFY(help.out.contains("Example:\n  vellumor --shade"));
+    QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
     const Run version = runProgram({ "--version" }, m_folder.path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY2(QRegularExpression("^vellumor \\d+\\.\\d+\\.\\d+\n$")

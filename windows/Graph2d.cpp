@@ -9,10 +9,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMimeData>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 QPointer<TDraw2D> Draw2D;
 
@@ -72,22 +76,50 @@ void TDraw2D::redrawImage()
 
 void TDraw2D::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(image().convertToFormat(QImage::Format_RGB888));
+    // The PNG is the file Save writes, byte for byte; the image serves
+    // whoever asks for another type.
+    auto *data = new QMimeData;
+    data->setImageData(image().convertToFormat(QImage::Format_RGB888));
+    data->setData("image/png", picturefile::encode(image(), picturefile::Format::Png));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TDraw2D::savePictureAs()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString fileName = QFileDialog::getSaveFileName(
-            this, tr("Save Picture As"),
-            QDir(QDir(folder).exists() ? folder : QDir::homePath()).filePath("vellumor.png"),
-            tr("PNG image (*.png);;BMP image (*.bmp);;PPM image (*.ppm)"));
-    if (fileName.isEmpty())
+    QFileDialog dialog(this, tr("Save Picture As"),
+                       QDir(folder).exists() ? folder : QDir::homePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const std::array<std::pair<picturefile::Format, QString>, 3> filters = { {
+            { picturefile::Format::Png, tr("PNG image (*.png)") },
+            { picturefile::Format::Bmp, tr("BMP image (*.bmp)") },
+            { picturefile::Format::Ppm, tr("PPM image (*.ppm)") },
+    } };
+    QStringList nameFilters;
+    for (const auto &[format, filter] : filters)
+        nameFilters << filter;
+    dialog.setNameFilters(nameFilters);
+    // A name typed without an extension takes the chosen filter's.
+    dialog.setDefaultSuffix("png");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &chosen) {
+        for (const auto &[format, filter] : filters)
+            if (filter == chosen)
+                dialog.setDefaultSuffix(picturefile::extension(format).mid(1));
+    });
+    dialog.selectFile("vellumor.png");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+
+    const QString fileName = dialog.selectedFiles().constFirst();
+    const QByteArray path = QFile::encodeName(fileName);
+    const std::optional<picturefile::Format> format = picturefile::formatFor(path);
     QString reason;
-    if (!picturefile::save(image().convertToFormat(QImage::Format_RGB888), fileName, &reason))
-        throw std::runtime_error(tr("The picture could not be saved as %1: %2")
-                                         .arg(QDir::toNativeSeparators(fileName), reason)
-                                         .toLocal8Bit()
-                                         .toStdString());
+    if (!format)
+        reason = picturefile::unsupportedFormat(path);
+    else if (picturefile::savePicture(image(), *format, path, &reason))
+        return;
+    throw std::runtime_error(tr("The picture could not be saved as %1: %2")
+                                     .arg(QDir::toNativeSeparators(fileName), reason)
+                                     .toLocal8Bit()
+                                     .toStdString());
 }

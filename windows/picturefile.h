@@ -1,35 +1,65 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Pictures leaving the program: the formats a picture is written in, and
-// writing it whole or not at all.
+// Pictures leaving the program: the formats a picture is written in, the
+// bytes of each, and putting them where the user asked.
 //
-// The file name's extension chooses the format: ".bmp" BMP, ".ppm" PPM
-// (binary), anything else PNG. Every format holds the 8-bit red, green and
-// blue of each pixel exactly, so a written picture decodes to the very bytes
-// that were shaded.
+// The file name's extension chooses the format, whatever its case: ".png",
+// ".bmp" or ".ppm" (binary); a name without one is PNG, and any other is
+// refused. Every format holds the 8-bit red, green and blue of each pixel
+// exactly, so a written picture decodes to the very bytes that were shaded.
+// The bytes depend on the picture alone: the resolution is fixed, and no
+// time or varying text is written, so the window's Save, the clipboard and
+// the command line give the same file for the same clicks.
+//
+// File names are bytes, as the file system spells them, so that any name a
+// user gives reaches it unchanged. Where a picture goes depends on what is
+// there already:
+//   - a regular file, or nothing yet: the file is replaced whole, through a
+//     temporary file beside it that is renamed over it once complete; on any
+//     failure the old file stays as it was and nothing is left behind. A
+//     symbolic link is followed, and the file it names is replaced;
+//   - a regular file in a folder the user cannot write: no temporary file can
+//     be made there, so the file is written in place, as a shell's ">"
+//     would; should that fail, the file is left incomplete;
+//   - anything else, such as a device, a FIFO, /dev/stdout or a process
+//     substitution: written in place, never replaced or renamed over;
+//   - a folder: refused.
+// A failure is reported with the system's reason ("No space left on device").
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
-
-class QIODevice;
+#include <optional>
 
 namespace picturefile {
+
+enum class Format { Png, Bmp, Ppm };
 
 // The picture held in plain blue, green, red rows (the drawing surface's
 // layout), as an image of its own.
 QImage fromSurface(const std::uint8_t *bgrRows, int width, int height);
 
-// "PNG", "BMP" or "PPM", for QImageWriter.
-QByteArray formatFor(const QString &fileName);
+// The format the name's extension asks for; none for an extension that is
+// not ".png", ".bmp" or ".ppm".
+std::optional<Format> formatFor(const QByteArray &fileName);
+// What to tell the user when formatFor() has none.
+QString unsupportedFormat(const QByteArray &fileName);
+// ".png", ".bmp" or ".ppm".
+QByteArray extension(Format format);
 
-// Writes `picture` to `device` in `format`; on failure returns false and says why in `reason`.
-bool write(const QImage &picture, QIODevice *device, const QByteArray &format, QString *reason);
+// The bytes of the picture's file in `format`.
+QByteArray encode(const QImage &picture, Format format);
 
-// Writes `picture` to the file atomically: on failure nothing is left behind,
-// an existing file keeps its contents, and `reason` says why.
-bool save(const QImage &picture, const QString &fileName, QString *reason);
+// Writes `bytes` to the file named `path`, as this header's opening says; on
+// failure returns false and says why in `reason`.
+bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
+// Encodes the picture in `format` and saves it so.
+bool savePicture(const QImage &picture, Format format, const QByteArray &path, QString *reason);
+
+// Writes all of `bytes` to the open file descriptor `fd`.
+bool writeAll(int fd, const QByteArray &bytes, QString *reason);
 
 } // namespace picturefile
