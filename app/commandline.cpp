@@ -69,8 +69,9 @@ struct Options
                               "r,g,b (each 0..255); repeat for further shadings.",
                               "R[:r,g,b]" };
     QCommandLineOption output{ "output",
-                               "Write the picture after the last shading to FILE: PNG, or BMP or "
-                               "PPM by the extension; - writes PNG to standard output.",
+                               "Write the picture after the last shading to FILE, in the format "
+                               "its extension names: .png, .bmp or .ppm (PNG without one); - "
+                               "writes PNG to standard output.",
                                "FILE" };
     QCommandLineOption help{ { "h", "help" }, "Show this help and exit." };
     QCommandLineOption version{ "version", "Show the version and exit." };

@@ -17,8 +17,10 @@ packages=(
     # the manual page and the bash completion
     dpkg-dev file lintian man-db bash-completion
     fonts-dejavu-core
-    # the end-to-end tests: a real X server, a window manager, real input
-    xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl
+    # the end-to-end tests: a real X server, a window manager, real input,
+    # and a session bus of their own; dbus-x11 makes this machine a typical
+    # desktop, whose D-Bus library would start a bus of its own where none is
+    xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl dbus-daemon dbus-x11
     # and a Wayland compositor with a headless backend
     weston
     # measuring start-up and peak memory by hand (bench/startup.sh)

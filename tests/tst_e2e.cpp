@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -95,9 +96,11 @@ QImage expectedPicture(std::initializer_list<std::pair<int, shading::Color>> sha
 
 void click(QPoint at)
 {
+    // --sync waits for the pointer to move, which it never does when it is
+    // there already: step beside the place first.
     command("xdotool",
-            { "mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
-              "1" });
+            { "mousemove", QString::number(at.x() + 1), QString::number(at.y()), "mousemove",
+              "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1" });
 }
 
 QStringList filesBelow(const QString &folder)
@@ -126,10 +129,15 @@ private slots:
     void maximiseAndRestore();
     void stayOnScreen_data();
     void stayOnScreen();
+    void qtOptions_data();
+    void qtOptions();
+    void sameBytesEveryRoute_data();
+    void sameBytesEveryRoute();
 
 private:
     void startWindowManager();
-    void startProgram();
+    void startProgram(const QStringList &arguments = {},
+                      const QProcessEnvironment &extra = QProcessEnvironment());
 
     QTemporaryDir m_home;
     QProcess m_program;
@@ -167,7 +175,7 @@ void tst_EndToEnd::startWindowManager()
             command("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).contains("window id"), 10000);
 }
 
-void tst_EndToEnd::startProgram()
+void tst_EndToEnd::startProgram(const QStringList &arguments, const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString home = m_home.path();
@@ -178,12 +186,14 @@ void tst_EndToEnd::startProgram()
     environment.insert("XDG_STATE_HOME", home + "/state");
     environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
     environment.remove("QT_QPA_PLATFORM");
+    for (const QString &name : extra.keys())
+        environment.insert(name, extra.value(name));
     QFile::setPermissions(home + "/runtime",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(home + "/work");
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(VELLUMOR_BINARY, {});
+    m_program.start(VELLUMOR_BINARY, arguments);
     QVERIFY(m_program.waitForStarted());
 
     QTRY_VERIFY_WITH_TIMEOUT(findWindow("Vellumor") && findWindow("Control Panel"), 10000);
@@ -400,6 +410,88 @@ void tst_EndToEnd::stayOnScreen()
                                 .arg(area.height())));
     command("xdotool", { "key", "Escape" });
     QTRY_VERIFY(!findWindow("Color"));
+}
+
+void tst_EndToEnd::qtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform") << QStringList{ "-platform", "xcb" };
+    QTest::newRow("-style") << QStringList{ "-style", "fusion" };
+    QTest::newRow("-session, as a session manager restores it")
+            << QStringList{ "-session", "10d2f3a4b5c6d7e8f9_1765800000_123456" };
+    QTest::newRow("-display") << QStringList{ "-display", qEnvironmentVariable("DISPLAY") };
+}
+
+// Qt's own options open the windows, as in any Qt program.
+void tst_EndToEnd::qtOptions()
+{
+    QFETCH(QStringList, arguments);
+    startProgram(arguments);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
+    const WindowGeometry panel = geometryOf(m_panel);
+    QCOMPARE(geometryOf(m_drawing).client.size(), QSize(Size, Size));
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
+    click(panel.client.topLeft() + QPoint(176, 96)); // Exit
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+void tst_EndToEnd::sameBytesEveryRoute_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+// The real Save dialog and the X clipboard give the command line's file, byte
+// for byte, whatever the screen's scale.
+void tst_EndToEnd::sameBytesEveryRoute()
+{
+    QFETCH(int, scale);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess render;
+    render.start(VELLUMOR_BINARY, { "--shade", "20", "--output", folder.filePath("expected.png") });
+    QVERIFY(render.waitForFinished(10000));
+    QCOMPARE(render.exitCode(), 0);
+    QFile expectedFile(folder.filePath("expected.png"));
+    QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = expectedFile.readAll();
+
+    QProcessEnvironment environment;
+    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    startProgram({}, environment);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104) * scale, 5000);
+    const WindowGeometry panel = geometryOf(m_panel);
+    QCOMPARE(geometryOf(m_drawing).client.size(), QSize(Size, Size) * scale);
+    click(panel.client.topLeft() + QPoint(60, 96) * scale); // Area Shading
+
+    // Save Picture As, typed into the dialog as a person would.
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+s" });
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Save Picture As"), 5000);
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), *findWindow("Save Picture As"));
+    const QString saved = folder.filePath("saved");
+    command("xdotool", { "key", "ctrl+a" });
+    command("xdotool", { "type", "--delay", "5", saved });
+    command("xdotool", { "key", "Return" });
+    QTRY_VERIFY_WITH_TIMEOUT(!findWindow("Save Picture As"), 5000);
+    QFile savedFile(saved + ".png"); // the chosen filter's extension
+    QTRY_VERIFY(savedFile.exists());
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(savedFile.readAll(), expected);
+
+    // Copy Picture, as another program reads the X clipboard.
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+c" });
+    QTRY_COMPARE(QGuiApplication::clipboard()->mimeData()->data("image/png"), expected);
+
+    click(panel.client.topLeft() + QPoint(176, 96) * scale); // Exit
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])

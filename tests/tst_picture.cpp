@@ -82,6 +82,17 @@ QByteArray commandLineFile(const QStringList &shadings, const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether this machine lets the test mount a small file system of its own.
+bool canMountFileSystems()
+{
+    const QTemporaryDir folder;
+    return runProcess("/bin/sh",
+                      { "-c", "mkdir s && mount -t tmpfs -o size=64k tmpfs s && umount s" },
+                      folder.path())
+                   .exitCode
+            == 0;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -420,6 +431,14 @@ void tst_Picture::outputTargets_data()
     QTest::newRow("device")               << "mknod null c 1 3; \"$0\" $P null" << 0 << "" << "" << "test -c null";
     QTest::newRow("full device")          << "mknod full c 1 7; \"$0\" $P full" << 1
                                           << "vellumor: cannot write full: No space left on device" << "" << "test -c full";
+    // A file the user may write in a folder they may not: written in place.
+    QTest::newRow("unwritable folder")    << "chmod 755 .; mkdir ro; printf old > ro/x.png; chown nobody ro/x.png; chmod 555 ro;"
+                                             " setpriv --reuid=nobody --regid=nogroup --clear-groups \"$0\" $P ro/x.png"
+                                          << 0 << "" << "ro/x.png" << "test \"$(ls -A ro)\" = x.png && chmod 755 ro";
+    // clang-format on
+    if (!canMountFileSystems())
+        return;
+    // clang-format off
     QTest::newRow("full file system")     << "mkdir s && mount -t tmpfs -o size=64k tmpfs s || exit 99; printf old > s/x.png;"
                                              " \"$0\" $P s/x.png; r=$?; ls -A s > list; cat s/x.png > kept; umount s; exit $r"
                                           << 1 << "vellumor: cannot write s/x.png: No space left on device" << ""
