@@ -4,6 +4,7 @@
 #include "application.h"
 #include "picture.h"
 #include "picturefile.h"
+#include "recipe.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,7 +57,8 @@ int qtOptionLength(QStringView argument)
 bool isOwnOption(const QString &argument)
 {
     static const QRegularExpression own(
-            QStringLiteral("^(--shade(=.*)?|--output(=.*)?|-h|--help|--version)$"),
+            QStringLiteral("^(--shade(=.*)?|--output(=.*)?|--recipe(=.*)?|--verify|-h|--help|"
+                           "--version)$"),
             QRegularExpression::DotMatchesEverythingOption);
     return own.match(argument).hasMatch();
 }
@@ -65,13 +67,19 @@ bool isOwnOption(const QString &argument)
 struct Options
 {
     QCommandLineOption shade{ "shade",
-                              "Shade once with roughness R (0..255) and, if given, the colour "
-                              "r,g,b (each 0..255); repeat for further shadings.",
-                              "R[:r,g,b]" };
+                              "Shade N times (1 if xN is left out) with roughness R (0..255) "
+                              "and, if given, the colour r,g,b (each 0..255); repeat for further "
+                              "shadings.",
+                              "R[xN][:r,g,b]" };
     QCommandLineOption output{ "output",
                                "Write the picture after the last shading to FILE, in the format "
                                "its extension names: .png, .bmp or .ppm (PNG without one); - "
                                "writes PNG to standard output.",
+                               "FILE" };
+    QCommandLineOption verify{ "verify",
+                               "Check that each FILE holds the picture its recipe makes; exit 0 "
+                               "only if every one does." };
+    QCommandLineOption recipe{ "recipe", "Print the command line that makes FILE's picture again.",
                                "FILE" };
     QCommandLineOption help{ { "h", "help" }, "Show this help and exit." };
     QCommandLineOption version{ "version", "Show the version and exit." };
@@ -81,47 +89,15 @@ struct Options
         parser.setApplicationDescription(
                 "Paints the picture of a rough, shaded surface. Without options it opens\n"
                 "its windows; with --shade and --output it renders the picture without\n"
-                "them, the same bytes on every machine.\n\n"
-                "Example:\n  vellumor --shade 20 --shade 40:255,0,0 --output surface.png");
-        parser.addOptions({ shade, output, help, version });
+                "them, the same bytes on every machine. Every PNG and PPM it writes\n"
+                "carries its recipe, the --shade options that make it again.\n\n"
+                "Examples:\n  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
+                "  vellumor --verify surface.png\n  vellumor --recipe surface.png");
+        parser.addPositionalArgument("FILE", "With --verify, the picture files to check.",
+                                     "[FILE...]");
+        parser.addOptions({ shade, output, verify, recipe, help, version });
     }
 };
-
-bool readByte(const QString &text, int *value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok);
-    return ok && *value >= 0 && *value <= 255;
-}
-
-// "R" or "R:r,g,b", each a whole number from 0 to 255.
-bool readShading(const QString &text, shading::Color previous, ShadingStep *step, QString *error)
-{
-    static const QRegularExpression form(
-            QStringLiteral("^([0-9]+)(?::([0-9]+),([0-9]+),([0-9]+))?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
-        *error = QString("--shade '%1' is not R or R:r,g,b").arg(text);
-        return false;
-    }
-    int roughness = 0;
-    if (!readByte(match.captured(1), &roughness)) {
-        *error = QString("--shade '%1': the roughness must be 0 to 255").arg(text);
-        return false;
-    }
-    step->roughness = roughness;
-    step->color = previous;
-    if (match.hasCaptured(2)) {
-        int red = 0, green = 0, blue = 0;
-        if (!readByte(match.captured(2), &red) || !readByte(match.captured(3), &green)
-            || !readByte(match.captured(4), &blue)) {
-            *error = QString("--shade '%1': each colour part must be 0 to 255").arg(text);
-            return false;
-        }
-        step->color = { std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue) };
-    }
-    return true;
-}
 
 void printLine(std::FILE *stream, const QString &text)
 {
@@ -181,13 +157,32 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.action = CommandLine::Action::Version;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.error =
-                QString("unexpected argument '%1'").arg(parser.positionalArguments().first());
-        return result;
-    }
     const QStringList shadings = parser.values(options.shade);
     const QStringList outputs = parser.values(options.output);
+    const QStringList recipes = parser.values(options.recipe);
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(options.verify)) {
+        if (!shadings.isEmpty() || !outputs.isEmpty() || !recipes.isEmpty())
+            result.error = QString("--verify takes picture files and no other option");
+        else if (files.isEmpty())
+            result.error = QString("--verify needs at least one FILE");
+        else
+            result.action = CommandLine::Action::Verify;
+        result.files = files;
+        return result;
+    }
+    if (!recipes.isEmpty()) {
+        if (recipes.size() > 1 || !shadings.isEmpty() || !outputs.isEmpty() || !files.isEmpty())
+            result.error = QString("--recipe takes one FILE and no other option");
+        else
+            result.action = CommandLine::Action::ShowRecipe;
+        result.files = recipes;
+        return result;
+    }
+    if (!files.isEmpty()) {
+        result.error = QString("unexpected argument '%1'").arg(files.first());
+        return result;
+    }
     if (shadings.isEmpty() || outputs.isEmpty()) {
         result.error = shadings.isEmpty() ? QString("--output needs at least one --shade")
                                           : QString("--shade needs --output FILE");
@@ -208,11 +203,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     shading::Color color = shading::StartColor;
     for (const QString &text : shadings) {
-        ShadingStep step{};
-        if (!readShading(text, color, &step, &result.error))
+        std::string error;
+        const std::optional<shading::ShadingRun> run =
+                shading::parseShade(text.toStdString(), color, &error);
+        if (!run) {
+            result.error = QString::fromStdString(error);
             return result;
-        color = step.color;
-        result.shadings.push_back(step);
+        }
+        color = run->color;
+        result.recipe.add(run->roughness, run->color, run->count);
     }
     result.output = outputs.first();
     result.action = CommandLine::Action::Render;
@@ -227,13 +226,42 @@ QString commandLineHelp()
     return parser.helpText();
 }
 
-QImage renderPicture(const std::vector<ShadingStep> &shadings)
+QImage renderPicture(const shading::Recipe &recipe)
 {
-    shading::NoiseGenerator noise;
     shading::Picture picture;
-    for (const ShadingStep &step : shadings)
-        shading::shadeArea(noise, step.roughness, step.color, picture);
+    shading::renderRecipe(recipe, picture);
     return picturefile::fromSurface(picture.bytes.data(), shading::ImageSize, shading::ImageSize);
+}
+
+QString verifyLine(const QString &file, const picturefile::ReadPicture &read)
+{
+    if (read.picture.isNull())
+        return QString("%1: cannot read: %2").arg(file, read.error);
+    if (!read.recipe)
+        return QString("%1: carries no recipe").arg(file);
+    std::string error;
+    const std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, &error);
+    if (!recipe)
+        return QString("%1: cannot read: its recipe is wrong: %2")
+                .arg(file, QString::fromStdString(error));
+    const QImage expected = renderPicture(*recipe);
+    const QImage found = read.picture.convertToFormat(QImage::Format_RGB888);
+    if (found.size() != expected.size())
+        return QString("%1: differs from its recipe: it is %2 x %3 pixels, not %4 x %4")
+                .arg(file)
+                .arg(found.width())
+                .arg(found.height())
+                .arg(shading::ImageSize);
+    qint64 differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        const uchar *a = expected.constScanLine(y);
+        const uchar *b = found.constScanLine(y);
+        for (int x = 0; x < 3 * expected.width(); x += 3)
+            differing += a[x] != b[x] || a[x + 1] != b[x + 1] || a[x + 2] != b[x + 2];
+    }
+    if (differing != 0)
+        return QString("%1: differs from its recipe in %2 pixels").arg(file).arg(differing);
+    return QString("%1: matches (%2 shadings)").arg(file).arg(recipe->shadings());
 }
 
 QString wrongArguments(const QString &error)
@@ -256,9 +284,10 @@ void holdClosedStandardStreams()
 
 namespace {
 
-// The bytes the user gave for --output, exactly: decoding them as text could
-// change a name that is not valid in the locale's encoding.
-QByteArray outputBytes(int argc, char *argv[])
+// The bytes the user gave for the option `name` (such as "--output"), exactly:
+// decoding them as text could change a name that is not valid in the locale's
+// encoding.
+QByteArray optionBytes(int argc, char *argv[], const QByteArray &name)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -266,12 +295,57 @@ QByteArray outputBytes(int argc, char *argv[])
             break;
         if (argument == "--shade")
             ++i;
-        else if (argument == "--output" && i + 1 < argc)
+        else if (argument == name && i + 1 < argc)
             return argv[i + 1];
-        else if (argument.startsWith("--output="))
-            return argument.mid(int(sizeof "--output=") - 1);
+        else if (argument.startsWith(name + '='))
+            return argument.mid(name.size() + 1);
     }
     return {};
+}
+
+// The file names --verify was given, as bytes, in order.
+QList<QByteArray> fileBytes(int argc, char *argv[])
+{
+    QList<QByteArray> files;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (options && argument == "--")
+            options = false;
+        else if (!options || argument != "--verify")
+            files << argument;
+    }
+    return files;
+}
+
+int verify(int argc, char *argv[])
+{
+    int status = 0;
+    for (const QByteArray &file : fileBytes(argc, argv)) {
+        const QString line = verifyLine(QString::fromLocal8Bit(file), picturefile::read(file));
+        printLine(stdout, line);
+        if (!line.endsWith(u"shadings)"))
+            status = 1;
+    }
+    return status;
+}
+
+int showRecipe(const QByteArray &file)
+{
+    const QString name = QString::fromLocal8Bit(file);
+    const picturefile::ReadPicture read = picturefile::read(file);
+    std::string error = "carries no recipe";
+    std::optional<shading::Recipe> recipe;
+    if (read.picture.isNull())
+        error = "cannot read: " + read.error.toStdString();
+    else if (read.recipe)
+        recipe = shading::parseRecipe(*read.recipe, &error);
+    if (!recipe) {
+        printLine(stderr, QString("%1: %2: %3").arg(Program, name, QString::fromStdString(error)));
+        return 1;
+    }
+    printLine(stdout, picturefile::commandLineFor(*recipe, name));
+    return 0;
 }
 
 } // namespace
@@ -296,24 +370,30 @@ int runCommandLine(int argc, char *argv[])
     case CommandLine::Action::Fail:
         printLine(stderr, wrongArguments(commandLine.error));
         return 2;
+    case CommandLine::Action::Verify:
+        return verify(argc, argv);
+    case CommandLine::Action::ShowRecipe:
+        return showRecipe(optionBytes(argc, argv, "--recipe"));
     case CommandLine::Action::Render:
         break;
     }
 
     // A reader that goes away is a failure to write, said as such, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    const QImage picture = renderPicture(commandLine.shadings);
+    const QImage picture = renderPicture(commandLine.recipe);
+    const std::string recipe = commandLine.recipe.text();
     QString reason;
     QString target;
     bool written = false;
     if (commandLine.output == u"-") {
         target = "standard output";
         written = picturefile::writeAll(
-                STDOUT_FILENO, picturefile::encode(picture, picturefile::Format::Png), &reason);
+                STDOUT_FILENO, picturefile::encode(picture, picturefile::Format::Png, recipe),
+                &reason);
     } else {
-        const QByteArray path = outputBytes(argc, argv);
+        const QByteArray path = optionBytes(argc, argv, "--output");
         target = QString::fromLocal8Bit(path);
-        written = picturefile::savePicture(picture, commandLine.format, path, &reason);
+        written = picturefile::savePicture(picture, commandLine.format, recipe, path, &reason);
     }
     if (!written) {
         printLine(stderr, QString("%1: cannot write %2: %3").arg(Program, target, reason));

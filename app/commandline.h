@@ -3,7 +3,9 @@
 
 // The command line: rendering a picture without windows, help and version.
 //
-//   vellumor --shade R[:r,g,b] [--shade ...] --output FILE
+//   vellumor --shade R[xN][:r,g,b] [--shade ...] --output FILE
+//   vellumor --verify FILE...
+//   vellumor --recipe FILE
 //
 // Each --shade is one click on Area Shading, in order, from the start of a
 // run, with roughness R and, if given, the colour r,g,b chosen before it; a
@@ -18,6 +20,7 @@
 
 #include "arithmetic.h"
 #include "picturefile.h"
+#include "recipe.h"
 
 #include <QImage>
 #include <QString>
@@ -26,22 +29,15 @@
 #include <cstdint>
 #include <vector>
 
-struct ShadingStep
-{
-    std::int32_t roughness;
-    shading::Color color;
-
-    friend bool operator==(const ShadingStep &, const ShadingStep &) = default;
-};
-
 struct CommandLine
 {
-    enum class Action { Help, Version, Render, Fail };
+    enum class Action { Help, Version, Render, Verify, ShowRecipe, Fail };
 
     Action action = Action::Fail;
-    std::vector<ShadingStep> shadings;
-    QString output;
-    picturefile::Format format = picturefile::Format::Png;
+    shading::Recipe recipe; // Render: the shadings, in order
+    QString output; // Render
+    picturefile::Format format = picturefile::Format::Png; // Render, unless to standard output
+    QStringList files; // Verify and ShowRecipe
     QString error; // one line, for Fail
 };
 
@@ -64,8 +60,12 @@ QString wrongArguments(const QString &error);
 // opens can take one of them and receive what was meant for the stream.
 void holdClosedStandardStreams();
 
-// The picture after `shadings` from the start of a run.
-QImage renderPicture(const std::vector<ShadingStep> &shadings);
+// The picture the recipe makes, from the start of a run.
+QImage renderPicture(const shading::Recipe &recipe);
+
+// The line --verify prints for `file`, read as `read`: whether it holds the
+// picture its recipe makes.
+QString verifyLine(const QString &file, const picturefile::ReadPicture &read);
 
 // Does what the arguments ask and returns the exit status: 0 done, 1 the
 // picture could not be written, 2 the arguments are wrong.

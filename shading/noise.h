@@ -32,6 +32,24 @@ public:
 
     std::uint32_t seed() const { return NoiseSeed; }
 
+    // Advances the state by `steps` steps at once, as that many NextNoise()
+    // calls would. n steps of x -> a x + c are one step of x -> A x + C,
+    // found by composing the step with itself: log2(steps) squarings.
+    void skip(std::uint64_t steps)
+    {
+        std::uint32_t a = Multiplier, c = Increment; // one step, then 2, 4, 8, ...
+        std::uint32_t jumpA = 1, jumpC = 0; // the steps taken so far
+        for (; steps != 0; steps >>= 1) {
+            if (steps & 1) {
+                jumpA *= a;
+                jumpC = jumpC * a + c;
+            }
+            c *= a + 1;
+            a *= a;
+        }
+        NoiseSeed = NoiseSeed * jumpA + jumpC;
+    }
+
 private:
     std::uint32_t NoiseSeed;
 };

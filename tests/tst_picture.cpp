@@ -27,7 +27,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(std::vector<ShadingStep>)
 Q_DECLARE_METATYPE(Mode)
 
 namespace {
@@ -253,8 +252,8 @@ void tst_Picture::failedSaveKeepsExistingFile()
 
     QString reason;
     // An empty image cannot be written.
-    QVERIFY(!picturefile::savePicture(QImage(), picturefile::Format::Png, QFile::encodeName(path),
-                                      &reason));
+    QVERIFY(!picturefile::savePicture(QImage(), picturefile::Format::Png, {},
+                                      QFile::encodeName(path), &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));
@@ -264,34 +263,33 @@ void tst_Picture::failedSaveKeepsExistingFile()
 void tst_Picture::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<std::vector<ShadingStep>>("shadings");
+    QTest::addColumn<QString>("recipe");
     QTest::addColumn<QString>("output");
-
-    constexpr shading::Color Start = shading::StartColor;
-    constexpr shading::Color Red{ 255, 0, 0 };
-    QTest::newRow("one") << QStringList{ "--shade", "20", "--output", "a.png" }
-                         << std::vector<ShadingStep>{ { 20, Start } } << "a.png";
-    QTest::newRow("colour, then kept")
-            << QStringList{ "--shade", "0:255,0,0", "--shade=255", "--output=-" }
-            << std::vector<ShadingStep>{ { 0, Red }, { 255, Red } } << "-";
-    QTest::newRow("colour changes twice")
-            << QStringList{ "--shade", "5",         "--shade",  "6:1,2,3",
-                            "--shade", "007:0,0,0", "--output", "b.ppm" }
-            << std::vector<ShadingStep>{ { 5, Start }, { 6, { 1, 2, 3 } }, { 7, { 0, 0, 0 } } }
-            << "b.ppm";
-    QTest::newRow("output first") << QStringList{ "--output", "c.bmp", "--shade", "1" }
-                                  << std::vector<ShadingStep>{ { 1, Start } } << "c.bmp";
+    // clang-format off
+    QTest::newRow("one")                  << QStringList{ "--shade", "20", "--output", "a.png" } << "--shade 20" << "a.png";
+    QTest::newRow("colour, then kept")    << QStringList{ "--shade", "0:255,0,0", "--shade=255", "--output=-" }
+                                          << "--shade 0:255,0,0 --shade 255" << "-";
+    QTest::newRow("colour changes twice") << QStringList{ "--shade", "5", "--shade", "6:1,2,3", "--shade", "007:0,0,0",
+                                                          "--output", "b.ppm" }
+                                          << "--shade 5 --shade 6:1,2,3 --shade 7:0,0,0" << "b.ppm";
+    QTest::newRow("output first")         << QStringList{ "--output", "c.bmp", "--shade", "1" } << "--shade 1" << "c.bmp";
+    QTest::newRow("equal ones fold")      << QStringList{ "--shade", "20", "--shade", "20x2", "--shade", "20:200,180,80",
+                                                          "--output", "d.png" }
+                                          << "--shade 20x4" << "d.png";
+    QTest::newRow("repeat and colour")    << QStringList{ "--shade", "40x3:255,0,0", "--output", "e.png" }
+                                          << "--shade 40x3:255,0,0" << "e.png";
+    // clang-format on
 }
 
 void tst_Picture::parse()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(std::vector<ShadingStep>, shadings);
+    QFETCH(QString, recipe);
     QFETCH(QString, output);
     const CommandLine commandLine = parseCommandLine(QStringList{ "vellumor" } + arguments);
     QCOMPARE(commandLine.error, QString());
     QCOMPARE(commandLine.action, CommandLine::Action::Render);
-    QVERIFY(commandLine.shadings == shadings);
+    QCOMPARE(QString::fromStdString(commandLine.recipe.text()), recipe);
     QCOMPARE(commandLine.output, output);
 }
 
@@ -324,6 +322,16 @@ void tst_Picture::badArguments_data()
             << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" }
             << "Unknown option 'platform'";
     QTest::newRow("stray argument") << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
+    QTest::newRow("repeat 0") << QStringList{ "--shade", "1x0", out, "a.png" } << "1 to 999999999";
+    QTest::newRow("repeat too large")
+            << QStringList{ "--shade", "1x1000000000", out, "a.png" } << "1 to 999999999";
+    QTest::newRow("repeat not a number")
+            << QStringList{ "--shade", "1xx", out, "a.png" } << "RxN:r,g,b";
+    QTest::newRow("verify without files") << QStringList{ "--verify" } << "at least one FILE";
+    QTest::newRow("verify and shade")
+            << QStringList{ "--verify", "a.png", "--shade", "1" } << "no other option";
+    QTest::newRow("two recipes") << QStringList{ "--recipe", "a.png", "--recipe", "b.png" }
+                                 << "--recipe takes one FILE";
 }
 
 void tst_Picture::badArguments()
@@ -512,7 +520,8 @@ void tst_Picture::helpAndVersion()
     const Run help = runProgram({ "--help" }, m_folder.path());
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("--shade") && help.out.contains("--output"));
-    QVERIFY(help.out.contains("Example:\n  vellumor --shade"));
+    QVERIFY(help.out.contains("Examples:\n  vellumor --shade"));
+    QVERIFY(help.out.contains("--verify") && help.out.contains("--recipe <FILE>"));
     QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
     const Run version = runProgram({ "--version" }, m_folder.path());
     QCOMPARE(version.exitCode, 0);
@@ -531,11 +540,11 @@ void tst_Picture::commandLineEqualsWindows()
         roughness->setValue(value);
         QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
     }
-    const QImage rendered = renderPicture({ { 20, shading::StartColor },
-                                            { 0, shading::StartColor },
-                                            { 255, shading::StartColor },
-                                            { 7, shading::StartColor } });
-    QCOMPARE(bgrBytes(rendered), m_fixture.shownPicture());
+    shading::Recipe recipe;
+    for (int value : { 20, 0, 255, 7 })
+        recipe.add(value, shading::StartColor);
+    QCOMPARE(m_fixture.panel->recipe(), recipe);
+    QCOMPARE(bgrBytes(renderPicture(recipe)), m_fixture.shownPicture());
 }
 
 QTEST_MAIN(tst_Picture)

@@ -91,7 +91,10 @@ void TControlPanel::AreaShading()
                 tr("There is no drawing window to shade into: it could not be created.")
                         .toLocal8Bit()
                         .toStdString());
-    shading::shadeArea(m_noise, ui.SpinRoughness->value(), shadingColor(), *m_draw2D);
+    const std::int32_t roughness = ui.SpinRoughness->value();
+    shading::shadeArea(m_noise, roughness, shadingColor(), *m_draw2D);
+    m_recipe.add(roughness, shadingColor());
+    m_draw2D->setRecipe(&m_recipe);
 }
 
 void TControlPanel::ColorChange()

@@ -17,6 +17,7 @@
 
 #include "colordialog.h"
 #include "noise.h"
+#include "recipe.h"
 #include "shading.h"
 #include "ui_Control_Panel.h"
 
@@ -44,6 +45,8 @@ public:
     // The drawing window, or nullptr when creating it failed.
     TDraw2D *drawing() const { return m_draw2D.get(); }
     shading::Color shadingColor() const { return { AreaRed, AreaGreen, AreaBlue }; }
+    // The shadings since start, the picture's recipe.
+    const shading::Recipe &recipe() const { return m_recipe; }
     ColorDialog *colorDialog() { return &ColorDialog1; }
 
     // The creation handler: the drawing window and the start values.
@@ -63,6 +66,8 @@ private:
     ColorDialog ColorDialog1;
     shading::NoiseGenerator &m_noise;
     DrawingFactory m_makeDrawing;
+    // The shadings so far, which the drawing window reads: it goes first.
+    shading::Recipe m_recipe;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     std::uint8_t AreaRed = 0;

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "picturefile.h"
+#include "recipe.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,6 +26,8 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
     connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
     connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
+    connect(ui.copyCommandLineAction, &QAction::triggered, this,
+            guarded([this] { copyCommandLine(); }));
 }
 
 TDraw2D::~TDraw2D() = default;
@@ -74,13 +77,32 @@ void TDraw2D::redrawImage()
     ui.Image1->redraw();
 }
 
+void TDraw2D::setRecipe(const shading::Recipe *recipe)
+{
+    m_recipe = recipe;
+    ui.copyCommandLineAction->setEnabled(recipe && !recipe->empty());
+}
+
+std::string TDraw2D::recipeText() const
+{
+    return m_recipe ? m_recipe->text() : std::string();
+}
+
+void TDraw2D::copyCommandLine()
+{
+    if (!m_recipe || m_recipe->empty())
+        return;
+    QGuiApplication::clipboard()->setText(picturefile::commandLineFor(*m_recipe, "vellumor.png"));
+}
+
 void TDraw2D::copyPicture()
 {
     // The PNG is the file Save writes, byte for byte; the image serves
     // whoever asks for another type.
     auto *data = new QMimeData;
     data->setImageData(image().convertToFormat(QImage::Format_RGB888));
-    data->setData("image/png", picturefile::encode(image(), picturefile::Format::Png));
+    data->setData("image/png",
+                  picturefile::encode(image(), picturefile::Format::Png, recipeText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -116,7 +138,7 @@ void TDraw2D::savePictureAs()
     QString reason;
     if (!format)
         reason = picturefile::unsupportedFormat(path);
-    else if (picturefile::savePicture(image(), *format, path, &reason))
+    else if (picturefile::savePicture(image(), *format, recipeText(), path, &reason))
         return;
     throw std::runtime_error(tr("The picture could not be saved as %1: %2")
                                      .arg(QDir::toNativeSeparators(fileName), reason)

@@ -20,6 +20,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
+
+namespace shading {
+class Recipe;
+}
 
 class TDraw2D : public QWidget, public shading::ShadingTarget
 {
@@ -43,13 +48,23 @@ public:
 
     const QImage &image() const { return ui.Image1->picture(); }
 
+    // The recipe of the picture shown (recipe.h), kept by whoever shades and
+    // alive as long as this window; nullptr, or empty, for a blank picture.
+    // Saved and copied pictures carry it.
+    void setRecipe(const shading::Recipe *recipe);
+
     void copyPicture();
     // Asks for a file name and writes the picture there; throws with the
     // reason when it cannot be written.
     void savePictureAs();
+    // Puts the command line that makes the picture again on the clipboard.
+    void copyCommandLine();
 
 private:
+    std::string recipeText() const;
+
     Ui::TDraw2D ui;
+    const shading::Recipe *m_recipe = nullptr;
 };
 
 // The program's one drawing window.

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "picturefile.h"
 
+#include "recipe.h"
+
 #include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +27,85 @@ namespace {
 // 96 dots per inch, the resolution a picture file states; never the screen's,
 // which would make the same picture's files differ from machine to machine.
 constexpr int DotsPerMeter = 3780;
+
+// The text chunks a PNG carries, and the largest picture file read back.
+constexpr char SoftwareKey[] = "Software";
+constexpr char RecipeKey[] = "Recipe";
+constexpr qint64 MaxFileSize = 64 << 20;
+
+QString software()
+{
+    return QStringLiteral("vellumor " VELLUMOR_VERSION);
+}
+
+// Binary PPM, written here rather than by Qt so that it can carry comments:
+// "P6", the comments, width and height, the largest value, then the rows.
+QByteArray encodePpm(const QImage &picture, const std::string &recipe)
+{
+    QByteArray bytes = "P6\n# " + software().toUtf8() + '\n';
+    if (!recipe.empty())
+        bytes += "# " + QByteArray::fromStdString(recipe) + '\n';
+    bytes += QByteArray::number(picture.width()) + ' ' + QByteArray::number(picture.height())
+            + "\n255\n";
+    for (int y = 0; y < picture.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(picture.constScanLine(y)),
+                     qsizetype(3) * picture.width());
+    return bytes;
+}
+
+// Reads a binary PPM with a maximum of 255, the kind written above; a
+// comment that is a recipe is the picture's.
+ReadPicture readPpm(const QByteArray &bytes)
+{
+    ReadPicture result;
+    qsizetype at = 2;
+    std::optional<std::string> recipe;
+    // The header's three numbers, each after white space and comments.
+    const auto number = [&]() -> std::optional<int> {
+        while (at < bytes.size()) {
+            const char c = bytes.at(at);
+            if (c == '#') {
+                const qsizetype end = bytes.indexOf('\n', at);
+                const QByteArray comment =
+                        bytes.mid(at + 1, (end < 0 ? bytes.size() : end) - at - 1).trimmed();
+                if (comment.startsWith("--shade"))
+                    recipe = comment.toStdString();
+                at = end < 0 ? bytes.size() : end + 1;
+            } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                ++at;
+            } else {
+                break;
+            }
+        }
+        qsizetype end = at;
+        while (end < bytes.size() && end - at < 6 && std::isdigit(uchar(bytes.at(end))))
+            ++end;
+        bool ok = false;
+        const int value = bytes.mid(at, end - at).toInt(&ok);
+        at = end;
+        return ok ? std::optional<int>(value) : std::nullopt;
+    };
+    const std::optional<int> width = number();
+    const std::optional<int> height = number();
+    const std::optional<int> maximum = number();
+    if (!width || !height || !maximum || *width <= 0 || *height <= 0 || *maximum != 255
+        || at >= bytes.size()) {
+        result.error = "not a PPM picture of 8-bit colours";
+        return result;
+    }
+    ++at; // the one white space before the rows
+    const qsizetype rowSize = qsizetype(3) * *width;
+    if (bytes.size() - at < rowSize * *height) {
+        result.error = "the PPM picture is cut short";
+        return result;
+    }
+    QImage picture(*width, *height, QImage::Format_RGB888);
+    for (int y = 0; y < *height; ++y)
+        std::memcpy(picture.scanLine(y), bytes.constData() + at + y * rowSize, rowSize);
+    result.picture = picture;
+    result.recipe = recipe;
+    return result;
+}
 
 // A temporary file's name: short, so that a file whose own name is as long as
 // the file system allows can still be replaced.
@@ -167,24 +252,70 @@ QByteArray extension(Format format)
     return ".png";
 }
 
-QByteArray encode(const QImage &picture, Format format)
+QByteArray encode(const QImage &picture, Format format, const std::string &recipe)
 {
     QImage fixed = picture.convertToFormat(QImage::Format_RGB888);
+    if (fixed.isNull())
+        return {};
+    if (format == Format::Ppm)
+        return encodePpm(fixed, recipe);
     fixed.setDotsPerMeterX(DotsPerMeter);
     fixed.setDotsPerMeterY(DotsPerMeter);
+    if (format == Format::Png) {
+        // Qt writes text longer than a line compressed (zTXt).
+        fixed.setText(SoftwareKey, software());
+        if (!recipe.empty())
+            fixed.setText(RecipeKey, QString::fromStdString(recipe));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, extension(format).mid(1));
-    // Writing to memory fails only for an empty picture, which has no file.
     if (!writer.write(fixed))
         return {};
     return bytes;
 }
 
-bool savePicture(const QImage &picture, Format format, const QByteArray &path, QString *reason)
+ReadPicture read(const QByteArray &path)
 {
-    const QByteArray bytes = encode(picture, format);
+    ReadPicture result;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno, &result.error);
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.size() > MaxFileSize) {
+        result.error = QString("larger than %1 bytes").arg(MaxFileSize);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith("P6"))
+        return readPpm(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QString recipe = reader.text(RecipeKey);
+    result.picture = reader.read();
+    if (result.picture.isNull()) {
+        result.error = reader.errorString();
+        return result;
+    }
+    if (!recipe.isEmpty())
+        result.recipe = recipe.toStdString();
+    return result;
+}
+
+bool savePicture(const QImage &picture, Format format, const std::string &recipe,
+                 const QByteArray &path, QString *reason)
+{
+    const QByteArray bytes = encode(picture, format, recipe);
     if (bytes.isEmpty()) {
         *reason = "the picture is empty";
         return false;
@@ -227,6 +358,24 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
         left -= written;
     }
     return true;
+}
+
+namespace {
+
+QString shellQuoted(const QString &word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:,+=@%-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    return u'\'' + QString(word).replace(u'\'', QLatin1String("'\\''")) + u'\'';
+}
+
+} // namespace
+
+QString commandLineFor(const shading::Recipe &recipe, const QString &output)
+{
+    return QString("%1 %2 --output %3")
+            .arg("vellumor", QString::fromStdString(recipe.text()), shellQuoted(output));
 }
 
 } // namespace picturefile

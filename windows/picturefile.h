@@ -33,6 +33,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+namespace shading {
+class Recipe;
+}
 
 namespace picturefile {
 
@@ -50,16 +55,33 @@ QString unsupportedFormat(const QByteArray &fileName);
 // ".png", ".bmp" or ".ppm".
 QByteArray extension(Format format);
 
-// The bytes of the picture's file in `format`.
-QByteArray encode(const QImage &picture, Format format);
+// The bytes of the picture's file in `format`. A PNG carries the program's
+// name and version and the picture's recipe (shading/recipe.h) in text
+// chunks, "Software" and "Recipe", compressed when long; a PPM carries them in
+// header comments; a BMP has no place for them.
+QByteArray encode(const QImage &picture, Format format, const std::string &recipe = {});
+
+// A picture file read back.
+struct ReadPicture
+{
+    QImage picture; // null when the file could not be read
+    std::optional<std::string> recipe; // none when the file carries none
+    QString error; // why it could not be read
+};
+ReadPicture read(const QByteArray &path);
 
 // Writes `bytes` to the file named `path`, as this header's opening says; on
 // failure returns false and says why in `reason`.
 bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
 // Encodes the picture in `format` and saves it so.
-bool savePicture(const QImage &picture, Format format, const QByteArray &path, QString *reason);
+bool savePicture(const QImage &picture, Format format, const std::string &recipe,
+                 const QByteArray &path, QString *reason);
 
 // Writes all of `bytes` to the open file descriptor `fd`.
 bool writeAll(int fd, const QByteArray &bytes, QString *reason);
+
+// The command line that writes the recipe's picture to `output`, ready to
+// paste into a shell: "vellumor --shade 20x3 --output 'my picture.png'".
+QString commandLineFor(const shading::Recipe &recipe, const QString &output);
 
 } // namespace picturefile

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "recipe.h"
+
+#include <charconv>
+
+namespace shading {
+
+namespace {
+
+constexpr std::string_view ShadeOption = "--shade";
+constexpr std::uint64_t DrawsPerShading = std::uint64_t(ImageSize) * ImageSize;
+// Shadings after which the noise generator is back where it started: 2^32 draws.
+constexpr std::uint64_t ShadingsPerPeriod = (std::uint64_t(1) << 32) / DrawsPerShading;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A whole number of at most `digits` decimal digits, and nothing else.
+std::optional<std::uint64_t> readNumber(std::string_view text, std::size_t digits)
+{
+    while (text.size() > 1 && text.front() == '0')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > digits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint8_t> readByte(std::string_view text)
+{
+    const std::optional<std::uint64_t> value = readNumber(text, 3);
+    if (!value || *value > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
+void appendRun(std::string &text, std::int32_t roughness, std::uint64_t count,
+               const Color *changedColor)
+{
+    if (!text.empty())
+        text += ' ';
+    text += ShadeOption;
+    text += ' ';
+    text += std::to_string(roughness);
+    if (count != 1)
+        text += 'x' + std::to_string(count);
+    if (changedColor)
+        text += ':' + std::to_string(changedColor->red) + ',' + std::to_string(changedColor->green)
+                + ',' + std::to_string(changedColor->blue);
+}
+
+} // namespace
+
+void Recipe::add(std::int32_t roughness, Color color, std::uint64_t count)
+{
+    if (count == 0)
+        return;
+    m_shadings += count;
+    if (!m_runs.empty() && m_runs.back().roughness == roughness && m_runs.back().color == color) {
+        m_runs.back().count += count;
+        return;
+    }
+    m_runs.push_back({ roughness, color, count });
+}
+
+std::string Recipe::text() const
+{
+    std::string text;
+    Color color = StartColor;
+    for (const ShadingRun &run : m_runs) {
+        const bool changed = run.color != color;
+        color = run.color;
+        // A run longer than one --shade may say is said in several.
+        std::uint64_t left = run.count;
+        bool first = true;
+        while (left > 0) {
+            const std::uint64_t count = left < MaxRepeat ? left : MaxRepeat;
+            appendRun(text, run.roughness, count, first && changed ? &color : nullptr);
+            left -= count;
+            first = false;
+        }
+    }
+    return text;
+}
+
+std::optional<ShadingRun> parseShade(std::string_view value, Color previous, std::string *error)
+{
+    const auto fail = [&](const char *why) {
+        *error = "--shade '" + std::string(value) + "': " + why;
+        return std::nullopt;
+    };
+    constexpr const char *NotAShading = "not R, RxN, R:r,g,b or RxN:r,g,b";
+    ShadingRun run{ 0, previous, 1 };
+    std::string_view rest = value;
+    const std::size_t colon = rest.find(':');
+    if (colon != std::string_view::npos) {
+        const std::string_view parts = rest.substr(colon + 1);
+        const std::size_t first = parts.find(',');
+        const std::size_t second =
+                first == std::string_view::npos ? first : parts.find(',', first + 1);
+        if (second == std::string_view::npos)
+            return fail(NotAShading);
+        const std::string_view red = parts.substr(0, first);
+        const std::string_view green = parts.substr(first + 1, second - first - 1);
+        const std::string_view blue = parts.substr(second + 1);
+        if (!isNumber(red) || !isNumber(green) || !isNumber(blue))
+            return fail(NotAShading);
+        if (!readByte(red) || !readByte(green) || !readByte(blue))
+            return fail("each colour part must be 0 to 255");
+        run.color = { *readByte(red), *readByte(green), *readByte(blue) };
+        rest = rest.substr(0, colon);
+    }
+    const std::size_t times = rest.find('x');
+    if (times != std::string_view::npos) {
+        const std::string_view digits = rest.substr(times + 1);
+        if (!isNumber(digits))
+            return fail(NotAShading);
+        const std::optional<std::uint64_t> count = readNumber(digits, 9);
+        if (!count || *count == 0 || *count > Recipe::MaxRepeat)
+            return fail("the repeat count must be 1 to 999999999");
+        run.count = *count;
+        rest = rest.substr(0, times);
+    }
+    if (!isNumber(rest))
+        return fail(NotAShading);
+    const std::optional<std::uint8_t> roughness = readByte(rest);
+    if (!roughness)
+        return fail("the roughness must be 0 to 255");
+    run.roughness = *roughness;
+    return run;
+}
+
+std::optional<Recipe> parseRecipe(std::string_view text, std::string *error)
+{
+    if (text.size() > Recipe::MaxTextSize) {
+        *error = "the recipe is longer than " + std::to_string(Recipe::MaxTextSize) + " bytes";
+        return std::nullopt;
+    }
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (isSpace(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !isSpace(text[end]))
+            ++end;
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    if (words.empty()) {
+        *error = "the recipe has no shading";
+        return std::nullopt;
+    }
+    Recipe recipe;
+    Color color = StartColor;
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        if (words[i] != ShadeOption || i + 1 == words.size()) {
+            *error = "expected --shade and its value, found '" + std::string(words[i]) + "'";
+            return std::nullopt;
+        }
+        const std::optional<ShadingRun> run = parseShade(words[i + 1], color, error);
+        if (!run)
+            return std::nullopt;
+        color = run->color;
+        recipe.add(run->roughness, run->color, run->count);
+    }
+    return recipe;
+}
+
+void renderRecipe(const Recipe &recipe, ShadingTarget &target)
+{
+    if (recipe.empty())
+        return;
+    NoiseGenerator noise;
+    // The shadings before the last one, each a full period's share of draws.
+    noise.skip((recipe.shadings() - 1) % ShadingsPerPeriod * DrawsPerShading);
+    const ShadingRun &last = recipe.runs().back();
+    shadeArea(noise, last.roughness, last.color, target);
+}
+
+} // namespace shading

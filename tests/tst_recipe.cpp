@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// The recipe of a picture: written and read, rendered, carried by its files,
+// and checked with --verify and --recipe through the real program.
+
+#include "commandline.h"
+#include "memorysurface.h"
+#include "picturefile.h"
+#include "programrun.h"
+#include "recipe.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+shading::Recipe parsed(const QString &text)
+{
+    std::string error;
+    const std::optional<shading::Recipe> recipe = shading::parseRecipe(text.toStdString(), &error);
+    return recipe ? *recipe : shading::Recipe();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_Recipe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noiseSkip_data();
+    void noiseSkip();
+    void render_data();
+    void render();
+    void readErrors_data();
+    void readErrors();
+    void longRunsStayShort();
+    void roundTrip_data();
+    void roundTrip();
+    void verify_data();
+    void verify();
+    void verifyExitStatus();
+    void recipeOfFileWithoutOne();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void tst_Recipe::noiseSkip_data()
+{
+    QTest::addColumn<quint64>("steps");
+    for (quint64 steps : { 0ull, 1ull, 2ull, 3ull, 65536ull, 65537ull, 1000003ull })
+        QTest::addRow("%llu", steps) << steps;
+}
+
+void tst_Recipe::noiseSkip()
+{
+    QFETCH(quint64, steps);
+    shading::NoiseGenerator stepped(12345), jumped(12345);
+    for (quint64 i = 0; i < steps; ++i)
+        stepped.NextNoise();
+    jumped.skip(steps);
+    QCOMPARE(jumped.seed(), stepped.seed());
+    // A whole period brings the state back.
+    jumped.skip(quint64(1) << 32);
+    QCOMPARE(jumped.seed(), stepped.seed());
+}
+
+void tst_Recipe::render_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("clicks"); // the same picture, shaded one click at a time
+    // clang-format off
+    QTest::newRow("one")                  << "--shade 20" << "--shade 20";
+    QTest::newRow("three, the last red")  << "--shade 20x2 --shade 40:255,0,0" << "--shade 20 --shade 20 --shade 40:255,0,0";
+    QTest::newRow("colour kept")          << "--shade 5:1,2,3 --shade 0x3" << "--shade 5:1,2,3 --shade 0 --shade 0 --shade 0";
+    // After 65,536 shadings the noise is back where it started.
+    QTest::newRow("a period later")       << "--shade 20x65537" << "--shade 20";
+    QTest::newRow("two periods, varied")  << "--shade 7x65536 --shade 9x65536 --shade 20x2" << "--shade 20 --shade 20";
+    QTest::newRow("a long count")         << "--shade 20x999948291" << "--shade 20x3"; // 15,258 periods and 3
+    // clang-format on
+}
+
+void tst_Recipe::render()
+{
+    QFETCH(QString, recipe);
+    QFETCH(QString, clicks);
+    MemorySurface rendered;
+    shading::renderRecipe(parsed(recipe), rendered);
+    // Every click shaded in turn, as the panel does.
+    shading::NoiseGenerator noise;
+    MemorySurface shaded;
+    const shading::Recipe shadings = parsed(clicks);
+    for (const shading::ShadingRun &run : shadings.runs())
+        for (quint64 i = 0; i < run.count; ++i)
+            shading::shadeArea(noise, run.roughness, run.color, shaded);
+    QVERIFY(rendered.bytes == shaded.bytes);
+}
+
+void tst_Recipe::readErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    // clang-format off
+    QTest::newRow("empty")                << QByteArray("  \n") << "no shading";
+    QTest::newRow("garbage")              << QByteArray("rm -rf /") << "expected --shade and its value, found 'rm'";
+    QTest::newRow("no value")             << QByteArray("--shade 20 --shade") << "found '--shade'";
+    QTest::newRow("roughness 256")        << QByteArray("--shade 256") << "the roughness must be 0 to 255";
+    QTest::newRow("count 0")              << QByteArray("--shade 1x0") << "the repeat count must be 1 to 999999999";
+    QTest::newRow("huge count")           << QByteArray("--shade 1x18446744073709551617") << "1 to 999999999";
+    QTest::newRow("colour 256")           << QByteArray("--shade 1:1,256,3") << "each colour part must be 0 to 255";
+    QTest::newRow("signs")                << QByteArray("--shade +1") << "not R, RxN, R:r,g,b or RxN:r,g,b";
+    QTest::newRow("NUL")                  << QByteArray("--shade 1\0", 10) << "not R, RxN";
+    QTest::newRow("many megabytes")       << QByteArray("--shade 1 ").repeated(300000) << "longer than 1048576 bytes";
+    // clang-format on
+}
+
+void tst_Recipe::readErrors()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    std::string said;
+    QVERIFY(!shading::parseRecipe(std::string_view(text.constData(), text.size()), &said));
+    QVERIFY2(QString::fromStdString(said).contains(error), said.c_str());
+}
+
+void tst_Recipe::longRunsStayShort()
+{
+    // 100,000 clicks with the same settings: one run, a few bytes.
+    shading::Recipe same;
+    for (int i = 0; i < 100000; ++i)
+        same.add(20, shading::StartColor);
+    QCOMPARE(same.runs().size(), std::size_t(1));
+    QCOMPARE(same.shadings(), quint64(100000));
+    QCOMPARE(QString::fromStdString(same.text()), QString("--shade 20x100000"));
+
+    // 10,000 alternating ones are long as text, and small in the file.
+    shading::Recipe alternating;
+    for (int i = 0; i < 10000; ++i)
+        alternating.add(i % 2 ? 40 : 20, i % 2 ? shading::Color{ 255, 0, 0 } : shading::StartColor);
+    const std::string text = alternating.text();
+    QCOMPARE(parsed(QString::fromStdString(text)), alternating);
+    QVERIFY(text.size() > 100000);
+    const QImage picture = renderPicture(alternating);
+    const QByteArray bare = picturefile::encode(picture, picturefile::Format::Png);
+    const QByteArray carrying = picturefile::encode(picture, picturefile::Format::Png, text);
+    QVERIFY2(carrying.size() - bare.size() < 4096,
+             qPrintable(QString::number(carrying.size() - bare.size())));
+    // And it still reads back, and renders the same picture.
+    const QString path = m_folder.filePath("alternating.png");
+    QVERIFY(writeAll(path, carrying));
+    const Run run = runProgram({ "--verify", path }, m_folder.path());
+    QCOMPARE(run.out, path.toUtf8() + ": matches (10000 shadings)\n");
+    QCOMPARE(run.exitCode, 0);
+}
+
+void tst_Recipe::roundTrip_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QString>("fileName");
+    // clang-format off
+    QTest::newRow("png")                  << "--shade 20" << "a.png";
+    QTest::newRow("ppm, colours, repeats") << "--shade 20x3 --shade 40:255,0,0 --shade 0x2:0,0,0" << "b.ppm";
+    QTest::newRow("name to quote")        << "--shade 7" << "it's a picture.png";
+    QTest::newRow("a long count")         << "--shade 255x999999999:1,2,3" << "c.PNG";
+    // clang-format on
+}
+
+// A recipe makes a file, the file gives the recipe back, the command line it
+// prints makes the same file again, and --verify agrees.
+void tst_Recipe::roundTrip()
+{
+    QFETCH(QString, recipe);
+    QFETCH(QString, fileName);
+    const QString folder = m_folder.path();
+    QFile::remove(m_folder.filePath(fileName));
+    const Run made = runProgram(recipe.split(u' ') + QStringList{ "--output", fileName }, folder);
+    QCOMPARE(made.exitCode, 0);
+    const QByteArray bytes = readAll(m_folder.filePath(fileName));
+
+    const Run asked = runProgram({ "--recipe", fileName }, folder);
+    QCOMPARE(asked.exitCode, 0);
+    const QString quoted = fileName.contains(u' ')
+            ? "'" + QString(fileName).replace("'", "'\\''") + "'"
+            : fileName;
+    QCOMPARE(QString::fromUtf8(asked.out), "vellumor " + recipe + " --output " + quoted + "\n");
+
+    // Pasted into a shell, the command line writes the same bytes.
+    QVERIFY(QFile::remove(m_folder.filePath(fileName)));
+    const Run again = runScript("exec \"$0\" " + QString::fromUtf8(asked.out).mid(9), folder);
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(readAll(m_folder.filePath(fileName)), bytes);
+
+    const Run verified = runProgram({ "--verify", fileName }, folder);
+    QCOMPARE(verified.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(verified.out),
+             QString("%1: matches (%2 shadings)\n").arg(fileName).arg(parsed(recipe).shadings()));
+}
+
+void tst_Recipe::verify_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line");
+    const shading::Recipe recipe = parsed("--shade 20x2 --shade 30:9,9,9");
+    const std::string text = recipe.text();
+    const QImage picture = renderPicture(recipe);
+    QImage changed = picture;
+    changed.setPixel(100, 200, qRgb(1, 2, 3));
+    const QByteArray hostile = "--shade " + QByteArray("9").repeated(6 << 20);
+    // clang-format off
+    QTest::newRow("matches, png")         << picturefile::encode(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
+    QTest::newRow("matches, ppm")         << picturefile::encode(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
+    QTest::newRow("one pixel changed")    << picturefile::encode(changed, picturefile::Format::Png, text)
+                                          << "differs from its recipe in 1 pixels";
+    QTest::newRow("another recipe")       << picturefile::encode(picture, picturefile::Format::Ppm, "--shade 20x3")
+                                          << "differs from its recipe in ";
+    QTest::newRow("recipe stripped")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
+    QTest::newRow("bmp")                  << picturefile::encode(picture, picturefile::Format::Bmp, text) << "carries no recipe";
+    QTest::newRow("other size")           << picturefile::encode(picture.copy(0, 0, 10, 20), picturefile::Format::Png, text)
+                                          << "differs from its recipe: it is 10 x 20 pixels, not 256 x 256";
+    QTest::newRow("garbage recipe")       << picturefile::encode(picture, picturefile::Format::Png, "$(reboot)")
+                                          << "cannot read: its recipe is wrong: expected --shade and its value, found '$(reboot)'";
+    QTest::newRow("many megabytes, ppm")  << picturefile::encode(picture, picturefile::Format::Ppm, hostile.toStdString())
+                                          << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
+    QTest::newRow("many megabytes, png")  << picturefile::encode(picture, picturefile::Format::Png, hostile.toStdString())
+                                          << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
+    QTest::newRow("not a picture")        << QByteArray("hello") << "cannot read: ";
+    QTest::newRow("cut short")            << picturefile::encode(picture, picturefile::Format::Ppm, text).left(1000)
+                                          << "cannot read: the PPM picture is cut short";
+    // clang-format on
+}
+
+void tst_Recipe::verify()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    const QString path = m_folder.filePath("checked");
+    QVERIFY(writeAll(path, file));
+    const Run run = runProgram({ "--verify", "checked" }, m_folder.path());
+    QCOMPARE(run.exitCode, line.startsWith("matches") ? 0 : 1);
+    QCOMPARE(run.out.count('\n'), 1);
+    QVERIFY2(run.out.startsWith("checked: " + line.toUtf8()), run.out.constData());
+    QVERIFY(run.err.isEmpty());
+}
+
+void tst_Recipe::verifyExitStatus()
+{
+    // One line a file, in order; 0 only when every one matches.
+    const QByteArray good = picturefile::encode(renderPicture(parsed("--shade 1")),
+                                                picturefile::Format::Png, "--shade 1");
+    QVERIFY(writeAll(m_folder.filePath("good.png"), good));
+    const Run all = runProgram({ "--verify", "good.png", "good.png" }, m_folder.path());
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.out,
+             QByteArray("good.png: matches (1 shadings)\ngood.png: matches (1 shadings)\n"));
+    const Run some = runProgram({ "--verify", "good.png", "missing.png" }, m_folder.path());
+    QCOMPARE(some.exitCode, 1);
+    QCOMPARE(some.out,
+             QByteArray("good.png: matches (1 shadings)\n"
+                        "missing.png: cannot read: No such file or directory\n"));
+}
+
+void tst_Recipe::recipeOfFileWithoutOne()
+{
+    QVERIFY(writeAll(
+            m_folder.filePath("plain.bmp"),
+            picturefile::encode(renderPicture(parsed("--shade 1")), picturefile::Format::Bmp)));
+    const Run run = runProgram({ "--recipe", "plain.bmp" }, m_folder.path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray("vellumor: plain.bmp: carries no recipe\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_Recipe)
+#include "tst_recipe.moc"
