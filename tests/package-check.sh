@@ -77,7 +77,8 @@ expect_completion() {
     [ "$got" = "$2" ] || { echo "completing '$1' gave '$got', not '$2'"; exit 1; }
 }
 expect_completion "vellumor --sh" "--shade"
-expect_completion "vellumor -" "--help --output --shade --version"
+expect_completion "vellumor -" "--help --output --recipe --shade --verify --version"
+expect_completion "vellumor --verify a.png " "a.png b.PPM c.bmp"
 expect_completion "vellumor --output " "a.png b.PPM c.bmp"
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"

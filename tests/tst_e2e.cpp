@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -444,15 +445,16 @@ void tst_EndToEnd::sameBytesEveryRoute_data()
     QTest::newRow("scale 2") << 2;
 }
 
-// The real Save dialog and the X clipboard give the command line's file, byte
-// for byte, whatever the screen's scale.
+// The real Save dialog, the X clipboard and the copied command line give the
+// command line's file, byte for byte, whatever the screen's scale.
 void tst_EndToEnd::sameBytesEveryRoute()
 {
     QFETCH(int, scale);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess render;
-    render.start(VELLUMOR_BINARY, { "--shade", "20", "--output", folder.filePath("expected.png") });
+    render.start(VELLUMOR_BINARY,
+                 { "--shade", "20x2", "--output", folder.filePath("expected.png") });
     QVERIFY(render.waitForFinished(10000));
     QCOMPARE(render.exitCode(), 0);
     QFile expectedFile(folder.filePath("expected.png"));
@@ -465,7 +467,8 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104) * scale, 5000);
     const WindowGeometry panel = geometryOf(m_panel);
     QCOMPARE(geometryOf(m_drawing).client.size(), QSize(Size, Size) * scale);
-    click(panel.client.topLeft() + QPoint(60, 96) * scale); // Area Shading
+    for (int i = 0; i < 2; ++i)
+        click(panel.client.topLeft() + QPoint(60, 96) * scale); // Area Shading
 
     // Save Picture As, typed into the dialog as a person would.
     command("xdotool", { "windowfocus", "--sync", m_drawing });
@@ -488,6 +491,22 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
     command("xdotool", { "key", "ctrl+c" });
     QTRY_COMPARE(QGuiApplication::clipboard()->mimeData()->data("image/png"), expected);
+
+    // Copy Command Line: pasted into a shell, it makes the same file.
+    command("xdotool", { "key", "ctrl+shift+c" });
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith("vellumor --shade"));
+    const QString commandLine = QGuiApplication::clipboard()->text();
+    QProcess shell;
+    QProcessEnvironment path = QProcessEnvironment::systemEnvironment();
+    path.insert("PATH", QFileInfo(VELLUMOR_BINARY).absolutePath() + ':' + path.value("PATH"));
+    shell.setProcessEnvironment(path);
+    shell.setWorkingDirectory(folder.path());
+    shell.start("/bin/sh", { "-c", commandLine });
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(shell.exitCode(), 0);
+    QFile pasted(folder.filePath("vellumor.png"));
+    QVERIFY2(pasted.open(QIODevice::ReadOnly), qPrintable(commandLine));
+    QCOMPARE(pasted.readAll(), expected);
 
     click(panel.client.topLeft() + QPoint(176, 96) * scale); // Exit
     QVERIFY(m_program.waitForFinished(5000));

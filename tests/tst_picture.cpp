@@ -108,6 +108,7 @@ private slots:
     void cleanup();
 
     void copyPicture();
+    void copyCommandLine();
     void savePictureAs_data();
     void savePictureAs();
     void saveFailureIsShown_data();
@@ -159,6 +160,25 @@ void tst_Picture::copyPicture()
     // The PNG for other programs is the command line's file, byte for byte.
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("image/png"),
              commandLineFile({ "20" }, "surface.png"));
+}
+
+void tst_Picture::copyCommandLine()
+{
+    m_fixture.start();
+    auto *action = Draw2D->findChild<QAction *>("copyCommandLineAction");
+    QVERIFY(action);
+    QVERIFY(!action->isEnabled()); // a blank picture has none
+    auto *roughness = m_fixture.child<SpinEdit>("SpinRoughness");
+    for (int value : { 20, 20, 40 }) {
+        roughness->setValue(value);
+        QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
+    }
+    QVERIFY(action->isEnabled());
+    Draw2D->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
+    QTest::keyClick(Draw2D, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("vellumor --shade 20x2 --shade 40 --output vellumor.png"));
 }
 
 void tst_Picture::savePictureAs_data()
