@@ -266,7 +266,7 @@ QString verifyLine(const QString &file, const picturefile::ReadPicture &read)
 
 QString wrongArguments(const QString &error)
 {
-    return QString("%1: %2 (usage: %1 --shade R[:r,g,b] [--shade ...] --output FILE; "
+    return QString("%1: %2 (usage: %1 --shade R[xN][:r,g,b] [--shade ...] --output FILE; "
                    "%1 --help tells more)")
             .arg(Program, error);
 }

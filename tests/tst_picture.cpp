@@ -368,7 +368,7 @@ void tst_Picture::badArguments()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("vellumor: "), run.err.constData());
-    QVERIFY2(run.err.contains("usage: vellumor --shade R[:r,g,b]"), run.err.constData());
+    QVERIFY2(run.err.contains("usage: vellumor --shade R[xN][:r,g,b]"), run.err.constData());
     QVERIFY(entries(m_folder.path()).isEmpty());
 }
 
