@@ -233,25 +233,25 @@ QImage renderPicture(const shading::Recipe &recipe)
     return picturefile::fromSurface(picture.bytes.data(), shading::ImageSize, shading::ImageSize);
 }
 
-QString verifyLine(const QString &file, const picturefile::ReadPicture &read)
+Verdict verify(const QString &file, const picturefile::ReadPicture &read)
 {
     if (read.picture.isNull())
-        return QString("%1: cannot read: %2").arg(file, read.error);
+        return { QString("%1: cannot read: %2").arg(file, read.error) };
     if (!read.recipe)
-        return QString("%1: carries no recipe").arg(file);
+        return { QString("%1: carries no recipe").arg(file) };
     std::string error;
     const std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, &error);
     if (!recipe)
-        return QString("%1: cannot read: its recipe is wrong: %2")
-                .arg(file, QString::fromStdString(error));
+        return { QString("%1: cannot read: its recipe is wrong: %2")
+                         .arg(file, QString::fromStdString(error)) };
     const QImage expected = renderPicture(*recipe);
     const QImage found = read.picture.convertToFormat(QImage::Format_RGB888);
     if (found.size() != expected.size())
-        return QString("%1: differs from its recipe: it is %2 x %3 pixels, not %4 x %4")
-                .arg(file)
-                .arg(found.width())
-                .arg(found.height())
-                .arg(shading::ImageSize);
+        return { QString("%1: differs from its recipe: it is %2 x %3 pixels, not %4 x %4")
+                         .arg(file)
+                         .arg(found.width())
+                         .arg(found.height())
+                         .arg(shading::ImageSize) };
     qint64 differing = 0;
     for (int y = 0; y < expected.height(); ++y) {
         const uchar *a = expected.constScanLine(y);
@@ -260,8 +260,8 @@ QString verifyLine(const QString &file, const picturefile::ReadPicture &read)
             differing += a[x] != b[x] || a[x + 1] != b[x + 1] || a[x + 2] != b[x + 2];
     }
     if (differing != 0)
-        return QString("%1: differs from its recipe in %2 pixels").arg(file).arg(differing);
-    return QString("%1: matches (%2 shadings)").arg(file).arg(recipe->shadings());
+        return { QString("%1: differs from its recipe in %2 pixels").arg(file).arg(differing) };
+    return { QString("%1: matches (%2 shadings)").arg(file).arg(recipe->shadings()), true };
 }
 
 QString wrongArguments(const QString &error)
@@ -318,13 +318,13 @@ QList<QByteArray> fileBytes(int argc, char *argv[])
     return files;
 }
 
-int verify(int argc, char *argv[])
+int verifyFiles(int argc, char *argv[])
 {
     int status = 0;
     for (const QByteArray &file : fileBytes(argc, argv)) {
-        const QString line = verifyLine(QString::fromLocal8Bit(file), picturefile::read(file));
-        printLine(stdout, line);
-        if (!line.endsWith(u"shadings)"))
+        const Verdict verdict = verify(QString::fromLocal8Bit(file), picturefile::read(file));
+        printLine(stdout, verdict.line);
+        if (!verdict.matches)
             status = 1;
     }
     return status;
@@ -371,7 +371,7 @@ int runCommandLine(int argc, char *argv[])
         printLine(stderr, wrongArguments(commandLine.error));
         return 2;
     case CommandLine::Action::Verify:
-        return verify(argc, argv);
+        return verifyFiles(argc, argv);
     case CommandLine::Action::ShowRecipe:
         return showRecipe(optionBytes(argc, argv, "--recipe"));
     case CommandLine::Action::Render:

@@ -63,9 +63,14 @@ void holdClosedStandardStreams();
 // The picture the recipe makes, from the start of a run.
 QImage renderPicture(const shading::Recipe &recipe);
 
-// The line --verify prints for `file`, read as `read`: whether it holds the
-// picture its recipe makes.
-QString verifyLine(const QString &file, const picturefile::ReadPicture &read);
+// Whether `file`, read as `read`, holds the picture its recipe makes, and
+// the line --verify prints for it.
+struct Verdict
+{
+    QString line;
+    bool matches = false;
+};
+Verdict verify(const QString &file, const picturefile::ReadPicture &read);
 
 // Does what the arguments ask and returns the exit status: 0 done, 1 the
 // picture could not be written, 2 the arguments are wrong.

@@ -48,38 +48,40 @@ std::array<std::uint32_t, Lanes> nextStates(NoiseGenerator &noise)
     return states;
 }
 
-// The ramp in units of 2^-52: every ramp value is a multiple of 2^-52 below 2^8.
-constexpr std::array<std::int64_t, RampLength> FixedRamp = [] {
-    std::array<std::int64_t, RampLength> fixed{};
-    for (int s = 0; s < RampLength; ++s)
-        fixed[s] = static_cast<std::int64_t>(BrightnessRamp[s] * 0x1p52);
-    return fixed;
-}();
-
 // A limited brightness as a whole number and a power of two: v = kept * 2^-shift.
 struct Brightness
 {
     std::uint64_t kept; // at most 2^53
-    int shift;
+    int shift; // at most 63: smaller brightnesses scale every colour to 0 anyway
 };
 
-// The limited brightness for an exact brightness * 2^52 (|exact| < 2^61),
-// rounded to a double's 53 significant bits, to nearest with ties to even.
-Brightness limitedBrightness(std::int64_t exact)
+// The limited brightness for roughness 0 .. 255, from the state k of the
+// generator and the ramp value g, with one double multiply-add:
+//   - n * 2R - R = k * 2^-32 * 2R - R = (k - 2^31) * (2R * 2^-32). The factor
+//     2R * 2^-32 is a double exactly (2R < 2^9), and so is k - 2^31, the state
+//     read as a signed 32-bit number. Their product has at most 32 + 9 = 41
+//     significant bits, so the multiply is exact;
+//   - the exact brightness n * 2R - R + g is a multiple of 2^-52 (g is, and
+//     the product is a multiple of 2^-32) and below 2^10 in magnitude: at most
+//     62 significant bits. The extended format holds it, so both extended
+//     roundings of the definition leave it as it is, and the brightness is the
+//     exact value rounded once to a double; that is what the add does;
+//   - where the arithmetic runs in x87 registers, the product and the sum are
+//     exact in their 64-bit significands for the same reason, and storing the
+//     sum as a double rounds it once. The limits 0 and 255 are doubles, so
+//     comparing before or after that rounding chooses alike;
+//   - a fused multiply-add would round the same exact sum once as well.
+// The limited double then splits into its significand and exponent.
+Brightness limitedBrightness(std::uint32_t state, double scale, double ramp)
 {
-    if (exact <= 0)
-        return { 0, 0 };
-    const auto magnitude = static_cast<std::uint64_t>(exact);
-    const int drop = std::max(int(std::bit_width(magnitude)) - 53, 0);
-    std::uint64_t kept = magnitude >> drop;
-    if (drop > 0) {
-        const std::uint64_t rest = magnitude & ((std::uint64_t(1) << drop) - 1);
-        const std::uint64_t half = std::uint64_t(1) << (drop - 1);
-        kept += rest > half || (rest == half && (kept & 1) != 0) ? 1 : 0;
-    }
-    const int shift = 52 - drop;
-    // Above 255 only when 53 bits do not reach 2^-52, so 255 << shift stays small.
-    return { std::min(kept, std::uint64_t(255) << shift), shift };
+    const double exact = double(static_cast<std::int32_t>(state ^ 0x80000000u)) * scale + ramp;
+    const double limited = exact < 0 ? 0 : (exact > 255 ? 255 : exact);
+    const auto bits = std::bit_cast<std::uint64_t>(limited);
+    const auto exponent = static_cast<int>(bits >> 52); // the sign bit is clear
+    // 0 is the one limited brightness without the implicit leading bit.
+    const std::uint64_t kept = (bits & ((std::uint64_t(1) << 52) - 1))
+            | (std::uint64_t(exponent != 0) << 52);
+    return { kept, std::min(1075 - exponent, 63) };
 }
 
 // floor(c * v / 255): c * kept < 2^61, and floor(c * v) <= 65025.
@@ -91,14 +93,11 @@ std::uint8_t scaledChannel(std::uint32_t c, Brightness v)
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const std::int64_t *ramp = FixedRamp.data() + y;
-    // n * 2R - R in units of 2^-52; below 2^60 in magnitude, and so is the ramp.
-    const std::int64_t twoRUnits = std::int64_t(2) * roughness * (std::int64_t(1) << 20);
+    const double *ramp = BrightnessRamp.data() + y;
+    const double scale = 2.0 * roughness * 0x1p-32;
     for (int x = 0; x < ImageSize; ++x) {
         noise.NextNoise();
-        const std::int64_t exact =
-                (std::int64_t(noise.seed()) - (std::int64_t(1) << 31)) * twoRUnits + ramp[x];
-        const Brightness v = limitedBrightness(exact);
+        const Brightness v = limitedBrightness(noise.seed(), scale, ramp[x]);
         row[3 * x] = scaledChannel(color.blue, v);
         row[3 * x + 1] = scaledChannel(color.green, v);
         row[3 * x + 2] = scaledChannel(color.red, v);
