@@ -4,6 +4,8 @@
 //   Kernel vs Reference        the fast kernel against the straightforward loop
 //   Kernel vs SerialNoise      against just stepping the generator 65,536 times,
 //                              for each path this processor has
+//   RecipeOf20000 vs Kernel    20,000 shadings rendered from their recipe, as
+//                              the command line does, against 20,000 shadings
 //   ClickToPicture vs Repaints a click on Area Shading, through its 17
 //                              immediate redraws, against 17 repaints of a
 //                              32-bit picture of the same size
@@ -15,6 +17,7 @@
 #include "Graph2d.h"
 #include "kernel.h"
 #include "memorysurface.h"
+#include "recipe.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -86,6 +89,21 @@ void SerialNoise(benchmark::State &state)
 }
 BENCHMARK(SerialNoise)->Unit(benchmark::kMicrosecond);
 
+// The picture after 20,000 shadings, from their recipe, as the command line
+// makes it: 20,000 alternating ones, so that no run folds them.
+void RecipeOf20000(benchmark::State &state)
+{
+    shading::Recipe recipe;
+    for (int i = 0; i < 20000; ++i)
+        recipe.add(i % 2 ? 40 : 20, DefaultColor);
+    MemorySurface surface;
+    for (auto _ : state) {
+        shading::renderRecipe(recipe, surface);
+        benchmark::DoNotOptimize(surface.bytes.data());
+    }
+}
+BENCHMARK(RecipeOf20000)->Unit(benchmark::kMicrosecond);
+
 void ClickToPicture(benchmark::State &state)
 {
     shading::NoiseGenerator noise;
@@ -148,11 +166,12 @@ public:
         const auto single = means.find(name);
         return single == means.end() ? 0 : single->second;
     }
-    void ratio(const char *label, const std::string &a, const std::string &b) const
+    // a against `times` runs of b.
+    void ratio(const char *label, const std::string &a, const std::string &b, int times = 1) const
     {
-        const double ta = time(a), tb = time(b);
+        const double ta = time(a), tb = times * time(b);
         if (ta > 0 && tb > 0)
-            std::printf("%-44s %9.2f us / %9.2f us = %.3f\n", label, ta, tb, ta / tb);
+            std::printf("%-48s %11.2f us / %11.2f us = %.3f\n", label, ta, tb, ta / tb);
     }
 };
 
@@ -181,6 +200,7 @@ int main(int argc, char *argv[])
                 std::string(shading::pathName(path)) + " kernel / 65,536 serial noise steps";
         reporter.ratio(label.c_str(), "Kernel/20/" + std::to_string(int(path)), "SerialNoise");
     }
+    reporter.ratio("20,000 shadings from a recipe / 20,000 kernel", "RecipeOf20000", best, 20000);
     reporter.ratio("click to picture / 17 repaints of 32-bit", "ClickToPicture", "Repaints");
     return 0;
 }

@@ -14,11 +14,11 @@ trap 'rm -rf "$work"' EXIT
 
 # Microseconds of wall time, then of CPU time (user + system), for one run of "$@".
 measure() {
-    local start end cpu
+    local start end
     start=$(date +%s%N)
-    cpu=$( { /usr/bin/time -f '%U %S' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+    /usr/bin/time -f '%U %S' -o "$work/time" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
-    echo "$(((end - start) / 1000)) $(awk -v c="$cpu" 'BEGIN { split(c, t, " "); printf "%d", (t[1] + t[2]) * 1e6 }')"
+    echo "$(((end - start) / 1000)) $(awk '{ printf "%d", ($1 + $2) * 1e6 }' "$work/time")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -35,7 +35,7 @@ for format in png ppm; do
     tw=$(printf '%s\n' "${theirs_wall[@]}" | median)
     oc=$(printf '%s\n' "${ours_cpu[@]}" | median)
     tc=$(printf '%s\n' "${theirs_cpu[@]}" | median)
-    printf '%s: vellumor %d us wall, %d us CPU, %d bytes; convert %d us wall, %d us CPU, %d bytes\n' \
+    printf '%s: vellumor %.0f us wall, %.0f us CPU, %d bytes; convert %.0f us wall, %.0f us CPU, %d bytes\n' \
         "$format" "$ow" "$oc" "$(stat -c %s "$work/ours.$format")" \
         "$tw" "$tc" "$(stat -c %s "$work/theirs.$format")"
     printf '%s: ratio of wall times, median of %d pairs: %s; of the medians: %.2f (CPU %.2f)\n' \

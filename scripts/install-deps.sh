@@ -23,8 +23,9 @@ packages=(
     xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl dbus-daemon dbus-x11
     # and a Wayland compositor with a headless backend
     weston
-    # measuring start-up and peak memory by hand (bench/startup.sh)
-    time
+    # measuring by hand: start-up and peak memory (bench/startup.sh), and the
+    # command line against ImageMagick (bench/commandline.sh)
+    time imagemagick
 )
 
 missing=()

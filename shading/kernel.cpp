@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
+#include <limits>
 
 namespace shading {
 
@@ -48,15 +50,9 @@ std::array<std::uint32_t, Lanes> nextStates(NoiseGenerator &noise)
     return states;
 }
 
-// A limited brightness as a whole number and a power of two: v = kept * 2^-shift.
-struct Brightness
-{
-    std::uint64_t kept; // at most 2^53
-    int shift; // at most 63: smaller brightnesses scale every colour to 0 anyway
-};
-
-// The limited brightness for roughness 0 .. 255, from the state k of the
-// generator and the ramp value g, with one double multiply-add:
+// The brightness for roughness 0 .. 255 as the whole number v * 2^52, from
+// the state k of the generator and the ramp value g, with one double
+// multiply-add:
 //   - n * 2R - R = k * 2^-32 * 2R - R = (k - 2^31) * (2R * 2^-32). The factor
 //     2R * 2^-32 is a double exactly (2R < 2^9), and so is k - 2^31, the state
 //     read as a signed 32-bit number. Their product has at most 32 + 9 = 41
@@ -68,40 +64,109 @@ struct Brightness
 //     exact value rounded once to a double; that is what the add does;
 //   - where the arithmetic runs in x87 registers, the product and the sum are
 //     exact in their 64-bit significands for the same reason, and storing the
-//     sum as a double rounds it once. The limits 0 and 255 are doubles, so
-//     comparing before or after that rounding chooses alike;
-//   - a fused multiply-add would round the same exact sum once as well.
-// The limited double then splits into its significand and exponent.
-Brightness limitedBrightness(std::uint32_t state, double scale, double ramp)
+//     sum as a double rounds it once;
+//   - a fused multiply-add would round the same exact sum once as well;
+//   - the rounded brightness is still a multiple of 2^-52 (below 2 it has no
+//     more than 53 significant bits to lose, above 2 its last bit is coarser),
+//     so times 2^52 it is a whole number below 2^62 in magnitude, exact in the
+//     conversion. It lies in [-255, 511): |n * 2R - R| <= R and 0 <= g < 256.
+// Everything is taken in units of 2^-52 from the start, which changes no
+// rounding: scaling by a power of two is exact, both ways.
+std::int64_t brightnessFixed(std::uint32_t state, double scale, double ramp)
 {
     const double exact = double(static_cast<std::int32_t>(state ^ 0x80000000u)) * scale + ramp;
-    const double limited = exact < 0 ? 0 : (exact > 255 ? 255 : exact);
-    const auto bits = std::bit_cast<std::uint64_t>(limited);
-    const auto exponent = static_cast<int>(bits >> 52); // the sign bit is clear
-    // 0 is the one limited brightness without the implicit leading bit.
-    const std::uint64_t kept = (bits & ((std::uint64_t(1) << 52) - 1))
-            | (std::uint64_t(exponent != 0) << 52);
-    return { kept, std::min(1075 - exponent, 63) };
+#if FLT_EVAL_METHOD != 0
+    // Stored, so that the extra precision of an x87 register is rounded away here.
+    const volatile double stored = exact;
+    const double rounded = stored;
+#else
+    const double rounded = exact;
+#endif
+    return static_cast<std::int64_t>(rounded);
 }
 
-// floor(c * v / 255): c * kept < 2^61, and floor(c * v) <= 65025.
-std::uint8_t scaledChannel(std::uint32_t c, Brightness v)
+// The ramp in units of 2^-52, exactly.
+constexpr std::array<double, RampLength> RampUnits = [] {
+    std::array<double, RampLength> units{};
+    for (int s = 0; s < RampLength; ++s)
+        units[s] = BrightnessRamp[s] * 0x1p52;
+    return units;
+}();
+
+// floor(c * v / 255) for one colour byte c and the brightness v limited to
+// 0 .. 255, as a step function of m = v * 2^52 before the limit: for v in
+// [i, i + 1) it is floor(c * i / 255), or one more from the first m at which
+// c * m reaches the next multiple of 255 * 2^52 (c / 255 <= 1, so each whole
+// unit holds one step at most); below 0 it is 0, from 255 on c. Both are
+// exact integers, found once for a colour; a pixel then costs a comparison.
+constexpr int LowestWhole = -256; // below every brightness, and so is 511 above
+constexpr int Wholes = 768;
+
+struct ChannelSteps
 {
-    return static_cast<std::uint8_t>(
-            divideBy255(static_cast<std::uint32_t>((c * v.kept) >> v.shift)));
+    std::array<std::uint8_t, Wholes> base;
+    std::array<std::int64_t, Wholes> next; // the m from which it is base + 1
+};
+
+ChannelSteps channelSteps(std::uint32_t c)
+{
+    ChannelSteps steps{};
+    for (int whole = LowestWhole; whole < LowestWhole + Wholes; ++whole) {
+        const auto at = std::size_t(whole - LowestWhole);
+        const std::uint32_t base = c * static_cast<std::uint32_t>(std::clamp(whole, 0, 255)) / 255;
+        steps.base[at] = static_cast<std::uint8_t>(base);
+        steps.next[at] = std::numeric_limits<std::int64_t>::max();
+        if (c == 0 || whole < 0 || whole >= 255)
+            continue;
+        // ceil(255 * (base + 1) * 2^52 / c), without the 68-bit product:
+        // with n = q * c + r, it is q * 2^52 + ceil(r * 2^52 / c).
+        const std::uint32_t n = 255 * (base + 1);
+        const std::uint64_t r = std::uint64_t(n % c) << 52;
+        steps.next[at] = std::int64_t((std::uint64_t(n / c) << 52) + (r + c - 1) / c);
+    }
+    return steps;
+}
+
+struct ColorSteps
+{
+    Color color;
+    std::array<ChannelSteps, 3> channels; // blue, green, red: the row's byte order
+};
+
+// The steps for the colour being shaded, made at its first row.
+const ColorSteps &colorSteps(Color color)
+{
+    thread_local ColorSteps steps{ { 0, 0, 0 },
+                                   { channelSteps(0), channelSteps(0), channelSteps(0) } };
+    if (!(steps.color == color))
+        steps = {
+            color, { channelSteps(color.blue), channelSteps(color.green), channelSteps(color.red) }
+        };
+    return steps;
+}
+
+std::uint8_t scaledChannel(const ChannelSteps &steps, std::size_t unit, std::int64_t m)
+{
+    return static_cast<std::uint8_t>(std::uint32_t(steps.base[unit])
+                                     + std::uint32_t(m >= steps.next[unit]));
 }
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const double *ramp = BrightnessRamp.data() + y;
-    const double scale = 2.0 * roughness * 0x1p-32;
+    const double *ramp = RampUnits.data() + y;
+    const double scale = 2.0 * roughness * 0x1p20; // 2R * 2^-32, in units of 2^-52
+    const ColorSteps &steps = colorSteps(color);
+    // A copy of the generator stays in a register: the row's bytes could
+    // alias the caller's, and would send its state through memory every pixel.
+    NoiseGenerator local = noise;
     for (int x = 0; x < ImageSize; ++x) {
-        noise.NextNoise();
-        const Brightness v = limitedBrightness(noise.seed(), scale, ramp[x]);
-        row[3 * x] = scaledChannel(color.blue, v);
-        row[3 * x + 1] = scaledChannel(color.green, v);
-        row[3 * x + 2] = scaledChannel(color.red, v);
+        local.NextNoise();
+        const std::int64_t m = brightnessFixed(local.seed(), scale, ramp[x]);
+        const auto unit = std::size_t((m >> 52) - LowestWhole); // floor(v), shifted
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            row[3 * x + channel] = scaledChannel(steps.channels[channel], unit, m);
     }
+    noise = local;
 }
 
 #if VELLUMOR_X86_PATHS

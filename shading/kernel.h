@@ -17,7 +17,8 @@
 //   - a whole number f <= 65535 divided by 255 is (f * 0x8081) >> 23.
 // The portable path takes the brightness from one double multiply-add, which
 // rounds once on every processor, x87 included (kernel.cpp says why), and
-// scales the colour in 64-bit integers. The vector paths (x86-64 only) advance 16 or
+// scales the colour by exact integer thresholds made once for a colour. The
+// vector paths (x86-64 only) advance 16 or
 // 8 lanes of the generator at once with the jumped-ahead step; every path
 // steps it once per pixel in row order.
 
