@@ -5,18 +5,35 @@
 
 namespace shading {
 
+namespace {
+
+// One row through PutPixel, drawing its 256 values as any row does.
+void shadeRowReference(NoiseGenerator &noise, int y, std::int32_t roughness, Color color,
+                       ShadingTarget &target)
+{
+    for (int x = 0; x < ImageSize; ++x) {
+        const double v =
+                limitBrightness(brightness(noise.NextNoise(), roughness, BrightnessRamp[x + y]));
+        target.PutPixel({ x, y }, scaleChannel(color.red, v), scaleChannel(color.green, v),
+                        scaleChannel(color.blue, v));
+    }
+}
+
+} // namespace
+
 void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color, ShadingTarget &target)
 {
-    std::uint8_t *row = roughness >= 0 && roughness <= 255 ? target.rowBytes(0) : nullptr;
-    if (!row) {
-        shadeAreaReference(noise, roughness, color, target);
-        return;
-    }
+    const bool kernelRoughness = roughness >= 0 && roughness <= 255;
     const KernelPath path = bestPath();
     for (int y = 0; y < ImageSize; ++y) {
-        if (y > 0)
-            row = target.rowBytes(y);
-        shadeRow(path, noise, y, roughness, color, row);
+        // Rows the target offers go through the kernel; any other row (a
+        // target without row access, or smaller than the picture) through
+        // PutPixel, which leaves out what the target does not hold.
+        std::uint8_t *row = kernelRoughness ? target.rowBytes(y) : nullptr;
+        if (row)
+            shadeRow(path, noise, y, roughness, color, row);
+        else
+            shadeRowReference(noise, y, roughness, color, target);
         if (y % RedrawEveryRows == 0)
             target.redrawImage();
     }
@@ -27,12 +44,7 @@ void shadeAreaReference(NoiseGenerator &noise, std::int32_t roughness, Color col
                         ShadingTarget &target)
 {
     for (int y = 0; y < ImageSize; ++y) {
-        for (int x = 0; x < ImageSize; ++x) {
-            const double v = limitBrightness(
-                    brightness(noise.NextNoise(), roughness, BrightnessRamp[x + y]));
-            target.PutPixel({ x, y }, scaleChannel(color.red, v), scaleChannel(color.green, v),
-                            scaleChannel(color.blue, v));
-        }
+        shadeRowReference(noise, y, roughness, color, target);
         if (y % RedrawEveryRows == 0)
             target.redrawImage();
     }

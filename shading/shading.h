@@ -49,8 +49,9 @@ public:
 // Shades all 256 x 256 pixels in row order with one draw from `noise` each,
 // redrawing after rows 0, 16, .., 240 and once more after the last row.
 // Any roughness is accepted; the limit step keeps every byte within 0 .. c.
-// Targets with row access and roughnesses in 0 .. 255 take the fast kernel
-// (kernel.h), everything else the straightforward loop; the bytes are the same.
+// For roughnesses in 0 .. 255 the rows a target offers through rowBytes()
+// take the fast kernel (kernel.h); every other row goes through PutPixel, as
+// in the straightforward loop. The bytes are the same.
 void shadeArea(NoiseGenerator &noise, std::int32_t roughness, Color color, ShadingTarget &target);
 
 // The straightforward loop, one pixel at a time through PutPixel.

@@ -56,6 +56,8 @@ private slots:
     void pictureStaysTopLeft_data();
     void pictureStaysTopLeft();
     void shadingIntoWindow();
+    void shadingIntoSmallerSurface_data();
+    void shadingIntoSmallerSurface();
 
 private:
     TDraw2D *m_window = nullptr;
@@ -202,6 +204,32 @@ void tst_Draw2D::shadingIntoWindow()
 
     QCOMPARE(bgrBytes(m_window->image()), expected.bytes);
     QCOMPARE(bgrBytes(m_image->grab().toImage()), expected.bytes);
+}
+
+void tst_Draw2D::shadingIntoSmallerSurface_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("roughness");
+    QTest::newRow("fewer rows, kernel roughness") << QSize(Size, 100) << 20;
+    QTest::newRow("fewer rows, other roughness") << QSize(Size, 100) << 300;
+    QTest::newRow("narrower") << QSize(100, Size) << 20;
+}
+
+// A surface smaller than the picture gets the part it holds, and the noise
+// moves on by a whole shading, as for any other.
+void tst_Draw2D::shadingIntoSmallerSurface()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, roughness);
+    m_window->PrepareImage(size.width(), size.height());
+    shading::NoiseGenerator noise, reference;
+    MemorySurface full;
+    shading::shadeArea(noise, roughness, shading::StartColor, *m_window);
+    shading::shadeArea(reference, roughness, shading::StartColor, full);
+    QCOMPARE(noise.seed(), reference.seed());
+    const QImage expected = QImage(full.bytes.data(), Size, Size, 3 * Size, QImage::Format_BGR888)
+                                    .copy(0, 0, size.width(), size.height());
+    QCOMPARE(m_window->image().convertToFormat(QImage::Format_BGR888), expected);
 }
 
 QTEST_MAIN(tst_Draw2D)
