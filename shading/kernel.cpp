@@ -145,7 +145,7 @@ const ColorSteps &colorSteps(Color color)
     return steps;
 }
 
-std::uint8_t scaledChannel(const ChannelSteps &steps, std::size_t unit, std::int64_t m)
+std::uint8_t channelFromSteps(const ChannelSteps &steps, std::size_t unit, std::int64_t m)
 {
     return static_cast<std::uint8_t>(std::uint32_t(steps.base[unit])
                                      + std::uint32_t(m >= steps.next[unit]));
@@ -164,7 +164,7 @@ void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, 
         const std::int64_t m = brightnessFixed(local.seed(), scale, ramp[x]);
         const auto unit = std::size_t((m >> 52) - LowestWhole); // floor(v), shifted
         for (std::size_t channel = 0; channel < 3; ++channel)
-            row[3 * x + channel] = scaledChannel(steps.channels[channel], unit, m);
+            row[3 * x + channel] = channelFromSteps(steps.channels[channel], unit, m);
     }
     noise = local;
 }
