@@ -14,20 +14,17 @@
 // written to FILE (PNG, BMP or PPM by its extension; "-" is PNG on standard
 // output). The bytes are those the windows show after the same clicks.
 //
-// Only the program's own options (--shade, --output, -h/--help, --version)
-// mean the command line. Without them the program opens its windows, and
-// passes Qt's own options (-platform, -style, -session, ...) on to Qt.
+// Only the program's own options (--shade, --output, --verify, --recipe,
+// -h/--help, --version) mean the command line. Without them the program opens
+// its windows, and passes Qt's own options (-platform, -style, -session, ...)
+// on to Qt.
 
-#include "arithmetic.h"
 #include "picturefile.h"
 #include "recipe.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
-#include <vector>
 
 struct CommandLine
 {
