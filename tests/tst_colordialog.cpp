@@ -7,6 +7,8 @@
 #include "imageview.h"
 #include "panelfixture.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -56,6 +58,7 @@ private slots:
     void opensCompactAndModal();
     void customColorsKeptOnlyWhenConfirmed();
     void keyboardOnly();
+    void gridsReadAsLists();
     void placement_data();
     void placement();
     void colourConversions();
@@ -268,6 +271,62 @@ void tst_ColorDialog::keyboardOnly()
                              || qobject_cast<QDialogButtonBox *>(widget->parentWidget()),
                      qPrintable(widget->objectName()));
     }
+}
+
+void tst_ColorDialog::gridsReadAsLists()
+{
+    ColorDialogWindow dialog;
+    dialog.setCurrentColor(QColor(0, 0, 0));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+
+    auto *basic = part<ColorGrid>(&dialog, "basicColors");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(basic);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 48);
+    QAccessibleInterface *red = list->child(PureRedIndex);
+    QCOMPARE(red->role(), QAccessible::ListItem);
+    QCOMPARE(red->text(QAccessible::Name), QStringLiteral("red 255, green 0, blue 0"));
+    QCOMPARE(red->parent(), list);
+    QCOMPARE(list->indexOfChild(red), PureRedIndex);
+    QCOMPARE(list->child(PureRedIndex), red); // the same object every time
+    QCOMPARE(list->childAt(red->rect().center().x(), red->rect().center().y()), red);
+
+    auto *custom = part<ColorGrid>(&dialog, "customColors");
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(custom)->child(0);
+    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("empty custom colour"));
+    dialog.setCustomColors({ QColor(1, 2, 3) });
+    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("red 1, green 2, blue 3"));
+
+    // The arrow keys move the focus and pick nothing; Space picks. (That the
+    // move is announced takes a screen reader's bus: the screen reader test.)
+    QTRY_VERIFY(basic->hasFocus());
+    const int start = basic->currentIndex();
+    QTest::keyClick(basic, Qt::Key_Up);
+    QCOMPARE(basic->currentIndex(), start - 8);
+    QAccessibleInterface *focused = list->focusChild();
+    QCOMPARE(focused, list->child(start - 8));
+    QVERIFY(focused->state().focused);
+    QVERIFY(!focused->state().selected);
+    QCOMPARE(dialog.currentColor(), QColor(0, 0, 0));
+    QTest::keyClick(basic, Qt::Key_Space);
+    QVERIFY(focused->state().selected);
+    QCOMPARE(focused->text(QAccessible::Name),
+             QStringLiteral("red %1, green %2, blue %3")
+                     .arg(dialog.currentColor().red())
+                     .arg(dialog.currentColor().green())
+                     .arg(dialog.currentColor().blue()));
+    QVERIFY(dialog.isVisible());
+
+    // A swatch's press action picks it; Return picks and confirms.
+    red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(dialog.currentColor(), QColor(255, 0, 0));
+    QTest::keyClick(basic, Qt::Key_Right);
+    QTest::keyClick(basic, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.currentColor().rgb(), basic->colors().at(PureRedIndex + 1).rgb());
 }
 
 void tst_ColorDialog::placement_data()

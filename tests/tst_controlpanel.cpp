@@ -42,6 +42,10 @@ private slots:
     void layoutAndFonts();
     void tabOrder();
     void accessibleNames();
+    void accessibleRoutesKeepLimits_data();
+    void accessibleRoutesKeepLimits();
+    void accessiblePressShadesWithinLimits();
+    void windowsReadAsWindows();
     void keyboardAlone();
     void areaShadingShadesFirstPicture();
     void roughnessBox_data();
@@ -223,6 +227,89 @@ void tst_ControlPanel::accessibleNames()
     auto *picture = QAccessible::queryAccessibleInterface(Draw2D->findChild<QWidget *>("Image1"));
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Shaded surface"));
     QVERIFY(!picture->text(QAccessible::Description).isEmpty());
+}
+
+// Each row starts the box at a value, then goes one route of assistive
+// technology: its value, its Increase or Decrease action, or the field's text.
+void tst_ControlPanel::accessibleRoutesKeepLimits_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("value within")     << 20  << "value"    << "130"   << "130";
+    QTest::newRow("value above")      << 20  << "value"    << "300"   << "255";
+    QTest::newRow("value below")      << 20  << "value"    << "-7"    << "0";
+    QTest::newRow("value not number") << 20  << "value"    << "many"  << "20";
+    QTest::newRow("increase")         << 20  << "increase" << ""      << "25";
+    QTest::newRow("increase at top")  << 255 << "increase" << ""      << "255";
+    QTest::newRow("decrease at 0")    << 0   << "decrease" << ""      << "0";
+    QTest::newRow("decrease near 0")  << 3   << "decrease" << ""      << "0";
+    QTest::newRow("text above")       << 20  << "text"     << "300"   << "255";
+    QTest::newRow("text below")       << 20  << "text"     << "-40"   << "0";
+    QTest::newRow("text no number")   << 20  << "text"     << "abc"   << "abc";
+    // clang-format on
+}
+
+void tst_ControlPanel::accessibleRoutesKeepLimits()
+{
+    QFETCH(int, start);
+    QFETCH(QString, route);
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+
+    m_spin->setValue(start);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_spin);
+    if (route == "value")
+        box->valueInterface()->setCurrentValue(argument);
+    else if (route == "increase")
+        box->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    else if (route == "decrease")
+        box->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    else
+        QAccessible::queryAccessibleInterface(m_spin->lineEdit())
+                ->setText(QAccessible::Value, argument);
+    QCOMPARE(m_spin->text(), expected);
+    QVERIFY(box->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::increaseAction()));
+}
+
+void tst_ControlPanel::accessiblePressShadesWithinLimits()
+{
+    // Text written while the field has the focus stays, as typed text does,
+    // until the focus leaves; a press that does not move the focus still
+    // shades within the limits.
+    m_spin->lineEdit()->setFocus();
+    QVERIFY(m_spin->lineEdit()->hasFocus());
+    QAccessible::queryAccessibleInterface(m_spin->lineEdit())
+            ->setText(QAccessible::Value, QStringLiteral("300"));
+    QCOMPARE(m_spin->text(), QStringLiteral("300"));
+    auto *area = m_fixture.child<QPushButton>("AreaButton");
+    QAccessible::queryAccessibleInterface(area)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_fixture.panel->recipe().shadings(), 1u);
+    QCOMPARE(m_fixture.panel->recipe().runs().back().roughness, 255);
+    QCOMPARE(m_spin->text(), QStringLiteral("255"));
+    QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 255 }));
+}
+
+void tst_ControlPanel::windowsReadAsWindows()
+{
+    // Both windows are frames named by their titles; the picture inside
+    // keeps a name of its own.
+    for (QWidget *window : { static_cast<QWidget *>(m_fixture.panel.get()),
+                             static_cast<QWidget *>(m_fixture.panel->drawing()) }) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_fixture.panel.get())->text(QAccessible::Name),
+             QStringLiteral("Control Panel"));
+    auto *picture = QAccessible::queryAccessibleInterface(
+            m_fixture.panel->drawing()->findChild<QWidget *>("Image1"));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Shaded surface"));
 }
 
 void tst_ControlPanel::keyboardAlone()

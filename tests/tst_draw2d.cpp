@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The drawing window: its surface, PutPixel's byte layout, and when a pixel
-// reaches the screen.
+// The drawing window: its surface, PutPixel's byte layout, when a pixel
+// reaches the screen, and how it reads from the keyboard and to assistive
+// technology.
 
 #include "Graph2d.h"
 #include "imageview.h"
 #include "memorysurface.h"
 #include "picturebytes.h"
+#include "recipe.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 
@@ -58,8 +65,14 @@ private slots:
     void shadingIntoWindow();
     void shadingIntoSmallerSurface_data();
     void shadingIntoSmallerSurface();
+    void pictureSaysWhatItShows();
+    void commandsAreWindowActions();
+    void menuFromShiftF10();
+    void focusMarkLeavesPictureAlone();
 
 private:
+    void focusPicture(Qt::FocusReason reason);
+
     TDraw2D *m_window = nullptr;
     ImageView *m_image = nullptr;
 };
@@ -72,6 +85,8 @@ void tst_Draw2D::init()
     m_image = m_window->findChild<ImageView *>("Image1");
     QVERIFY(m_image);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The screen is compared with the picture whole: no focus mark on it.
+    m_image->clearFocus();
 }
 
 void tst_Draw2D::cleanup()
@@ -230,6 +245,120 @@ void tst_Draw2D::shadingIntoSmallerSurface()
     const QImage expected = QImage(full.bytes.data(), Size, Size, 3 * Size, QImage::Format_BGR888)
                                     .copy(0, 0, size.width(), size.height());
     QCOMPARE(m_window->image().convertToFormat(QImage::Format_BGR888), expected);
+}
+
+void tst_Draw2D::focusPicture(Qt::FocusReason reason)
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_image->clearFocus();
+    m_image->setFocus(reason);
+    QVERIFY(m_image->hasFocus());
+}
+
+void tst_Draw2D::pictureSaysWhatItShows()
+{
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(m_image);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Blank picture: no shading yet"));
+
+    shading::Recipe recipe;
+    recipe.add(20, shading::StartColor, 2);
+    recipe.add(40, { 255, 0, 0 });
+    m_window->setRecipe(&recipe);
+    const QString expected =
+            QStringLiteral("Picture after shading 3: roughness 40, red 255, green 0, blue 0");
+    QCOMPARE(picture->text(QAccessible::Description), expected);
+
+    QAccessibleImageInterface *image = picture->imageInterface();
+    QVERIFY(image);
+    QCOMPARE(image->imageDescription(), expected);
+    QCOMPARE(image->imageSize(), QSize(Size, Size));
+    QCOMPARE(image->imagePosition(), m_image->mapToGlobal(QPoint(0, 0)));
+
+    m_window->setRecipe(nullptr);
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Blank picture: no shading yet"));
+}
+
+void tst_Draw2D::commandsAreWindowActions()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QAccessibleActionInterface *actions = window->actionInterface();
+    const QString copy = QStringLiteral("Copy Picture");
+    const QString save = QStringLiteral("Save Picture As…");
+    const QString commandLine = QStringLiteral("Copy Command Line");
+    QVERIFY(actions->actionNames().contains(copy));
+    QVERIFY(actions->actionNames().contains(save));
+    QVERIFY(!actions->actionNames().contains(commandLine)); // nothing to make again yet
+    QCOMPARE(actions->keyBindingsForAction(copy), QStringList{ "Ctrl+C" });
+    QCOMPARE(actions->keyBindingsForAction(save), QStringList{ "Ctrl+S" });
+
+    shading::Recipe recipe;
+    recipe.add(20, shading::StartColor);
+    m_window->setRecipe(&recipe);
+    QCOMPARE(actions->keyBindingsForAction(commandLine), QStringList{ "Ctrl+Shift+C" });
+
+    // Done once the caller has its answer: Save's dialog must not hold it up.
+    int copies = 0;
+    connect(m_window->findChild<QAction *>("copyPictureAction"), &QAction::triggered, this,
+            [&copies] { ++copies; });
+    actions->doAction(copy);
+    QCOMPARE(copies, 0);
+    QTRY_COMPARE(copies, 1);
+    m_window->setRecipe(nullptr);
+}
+
+void tst_Draw2D::menuFromShiftF10()
+{
+    // (The Menu key reaches a window as a context menu event from the window
+    // system itself: the screen reader test presses it in a real X server.)
+    focusPicture(Qt::TabFocusReason);
+    QStringList offered;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&offered] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
+    });
+    watch.start(10);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(offered, (QStringList{ "Copy Picture", "Save Picture As…", "Copy Command Line" }));
+}
+
+void tst_Draw2D::focusMarkLeavesPictureAlone()
+{
+    shading::NoiseGenerator noise;
+    shading::shadeArea(noise, 20, shading::StartColor, *m_window);
+    const std::vector<std::uint8_t> picture = bgrBytes(m_window->image());
+
+    // From the keyboard the focus shows on the screen; the picture stays as it is.
+    focusPicture(Qt::TabFocusReason);
+    const QImage marked = m_image->grab().toImage().convertToFormat(QImage::Format_BGR888);
+    QCOMPARE(bgrBytes(m_window->image()), picture);
+    const QImage shown = m_window->image().convertToFormat(QImage::Format_BGR888);
+    QVERIFY(marked.copy(0, 0, Size, 1) != shown.copy(0, 0, Size, 1));
+    // The mark keeps to the outermost pixels.
+    QCOMPARE(marked.copy(1, 1, Size - 2, Size - 2), shown.copy(1, 1, Size - 2, Size - 2));
+    // A click needs no mark, and none stays once the focus has gone.
+    QTest::mouseClick(m_image, Qt::LeftButton);
+    QCOMPARE(bgrBytes(m_image->grab().toImage()), picture);
+    focusPicture(Qt::TabFocusReason);
+    m_image->clearFocus();
+    QCOMPARE(bgrBytes(m_image->grab().toImage()), picture);
+    // Coming with the window after a click, the focus shows once Tab asks
+    // where it is.
+    QTest::mouseClick(m_image, Qt::LeftButton);
+    focusPicture(Qt::ActiveWindowFocusReason);
+    QCOMPARE(bgrBytes(m_image->grab().toImage()), picture);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+    QVERIFY(m_image->hasFocus());
+    QCOMPARE(m_image->grab().toImage().convertToFormat(QImage::Format_BGR888), marked);
 }
 
 QTEST_MAIN(tst_Draw2D)

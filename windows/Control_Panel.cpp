@@ -2,6 +2,7 @@
 #include "Control_Panel.h"
 
 #include "Graph2d.h"
+#include "accessible.h"
 #include "application.h"
 #include "frameplacement.h"
 
@@ -38,6 +39,7 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
                              QWidget *parent)
     : QWidget(parent), ColorDialog1(this), m_noise(noise), m_makeDrawing(std::move(makeDrawing))
 {
+    installWindowAccessibility();
     ui.setupUi(this);
     // Return and Enter press the focused button, as Space does: the panel has no default button.
     for (QPushButton *button : { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton }) {
@@ -91,6 +93,9 @@ void TControlPanel::AreaShading()
                 tr("There is no drawing window to shade into: it could not be created.")
                         .toLocal8Bit()
                         .toStdString());
+    // Leaving the box holds its value within the limits before a click gets
+    // here; assistive technology can press the button without leaving it.
+    ui.SpinRoughness->holdWithinLimits();
     const std::int32_t roughness = ui.SpinRoughness->value();
     shading::shadeArea(m_noise, roughness, shadingColor(), *m_draw2D);
     m_recipe.add(roughness, shadingColor());

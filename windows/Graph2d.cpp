@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Graph2d.h"
 
+#include "accessible.h"
 #include "application.h"
 #include "picturefile.h"
 #include "recipe.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -21,9 +24,30 @@
 
 QPointer<TDraw2D> Draw2D;
 
+namespace {
+
+QString describe(const shading::Recipe *recipe)
+{
+    if (!recipe || recipe->empty())
+        return TDraw2D::tr("Blank picture: no shading yet");
+    const shading::ShadingRun &last = recipe->runs().back();
+    return TDraw2D::tr("Picture after shading %1: roughness %2, red %3, green %4, blue %5")
+            .arg(recipe->shadings())
+            .arg(last.roughness)
+            .arg(last.color.red)
+            .arg(last.color.green)
+            .arg(last.color.blue);
+}
+
+} // namespace
+
 TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
 {
+    installWindowAccessibility();
     ui.setupUi(this);
+    ui.Image1->setAccessibleDescription(describe(nullptr));
+    m_menu = new QMenu(this);
+    m_menu->addActions(actions());
     connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
     connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
     connect(ui.copyCommandLineAction, &QAction::triggered, this,
@@ -81,6 +105,24 @@ void TDraw2D::setRecipe(const shading::Recipe *recipe)
 {
     m_recipe = recipe;
     ui.copyCommandLineAction->setEnabled(recipe && !recipe->empty());
+    ui.Image1->setAccessibleDescription(describe(recipe));
+}
+
+void TDraw2D::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_menu->exec(event->globalPos());
+}
+
+void TDraw2D::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+F10 opens the menu, as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = ui.Image1->mapTo(this, ui.Image1->rect().center());
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 std::string TDraw2D::recipeText() const

@@ -11,11 +11,15 @@
 //
 // The picture leaves the program through the window's context menu and its
 // shortcuts: Copy Picture puts it on the clipboard, Save Picture As writes it
-// to a file (picturefile.h).
+// to a file (picturefile.h). The picture takes the keyboard focus, and its
+// menu opens with the Menu key and with Shift+F10 as well as with a right
+// click. Its accessible description says what it shows, and changes with
+// every shading.
 
 #include "shading.h"
 #include "ui_Graph2d.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -60,10 +64,17 @@ public:
     // Puts the command line that makes the picture again on the clipboard.
     void copyCommandLine();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     std::string recipeText() const;
 
     Ui::TDraw2D ui;
+    // The window's commands, one menu for the whole run, so that assistive
+    // technology meets the same menu every time.
+    QMenu *m_menu = nullptr;
     const shading::Recipe *m_recipe = nullptr;
 };
 

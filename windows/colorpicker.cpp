@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "colorpicker.h"
 
+#include "accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <QPointer>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,10 +31,123 @@ int scaled(int position, int extent, int maximum)
     return extent <= 1 ? 0 : std::clamp(position * maximum / (extent - 1), 0, maximum);
 }
 
+// One swatch of a grid, as assistive technology sees it: a list item named
+// by its colour, which can be picked.
+class ColorSlotAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    ColorSlotAccessible(ColorGrid *grid, int index) : m_grid(grid), m_index(index) { }
+
+    bool isValid() const override { return m_grid && m_index < m_grid->colors().size(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_grid->window()->windowHandle(); }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_grid);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_grid->describeSlot(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const QRect cell = m_grid->cellRect(m_index);
+        return { m_grid->mapToGlobal(cell.topLeft()), cell.size() };
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.focused = m_grid->hasFocus() && m_grid->currentIndex() == m_index;
+        state.selected = m_grid->chosenIndex() == m_index;
+        state.disabled = !m_grid->isEnabled();
+        state.invisible = !m_grid->isVisible();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            m_grid->pick(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    ColorGrid *grid() const { return m_grid; }
+    int index() const { return m_index; }
+
+private:
+    QPointer<ColorGrid> m_grid;
+    int m_index;
+};
+
+// The grid itself: a list of its swatches.
+class ColorGridAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColorGridAccessible(ColorGrid *grid) : QAccessibleWidget(grid, QAccessible::List) { }
+    ~ColorGridAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_slots))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(grid()->colors().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (m_slots.size() <= index)
+            m_slots.resize(index + 1, 0);
+        if (!m_slots[index])
+            m_slots[index] = QAccessible::registerAccessibleInterface(
+                    new ColorSlotAccessible(grid(), index));
+        return QAccessible::accessibleInterface(m_slots[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *slot = dynamic_cast<const ColorSlotAccessible *>(child);
+        return slot && slot->grid() == grid() ? slot->index() : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = grid()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i)
+            if (grid()->cellRect(i).contains(at))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return grid()->hasFocus() ? child(grid()->currentIndex()) : nullptr;
+    }
+
+private:
+    ColorGrid *grid() const { return static_cast<ColorGrid *>(widget()); }
+
+    mutable QList<QAccessible::Id> m_slots;
+};
+
 } // namespace
 
 ColorGrid::ColorGrid(QWidget *parent) : QWidget(parent)
 {
+    provideAccessible<ColorGridAccessible, ColorGrid>();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -38,6 +158,8 @@ void ColorGrid::setColors(const QList<QColor> &colors, int columns)
     m_colors = colors;
     m_columns = std::max(columns, 1);
     m_current = std::clamp<int>(m_current, 0, std::max<int>(0, m_colors.size() - 1));
+    if (m_chosen >= m_colors.size())
+        m_chosen = -1;
     updateGeometry();
     update();
 }
@@ -48,6 +170,11 @@ void ColorGrid::setColorAt(int index, const QColor &color)
         return;
     m_colors[index] = color;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(index);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void ColorGrid::setCurrentIndex(int index)
@@ -56,15 +183,33 @@ void ColorGrid::setCurrentIndex(int index)
         return;
     m_current = index;
     update();
+    if (hasFocus())
+        announceCurrent();
 }
 
 void ColorGrid::selectColor(const QColor &color)
 {
-    const int index = m_colors.indexOf(color);
-    m_chosen = index >= 0;
-    if (m_chosen)
-        setCurrentIndex(index);
+    m_chosen = int(m_colors.indexOf(color));
+    if (m_chosen >= 0)
+        setCurrentIndex(m_chosen);
     update();
+}
+
+QString ColorGrid::describeSlot(int index) const
+{
+    const QColor color = m_colors.value(index);
+    if (!color.isValid())
+        return tr("empty custom colour");
+    return tr("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+void ColorGrid::announceCurrent()
+{
+    if (m_current >= m_colors.size())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(m_current);
+    QAccessible::updateAccessibility(&focused);
 }
 
 QSize ColorGrid::sizeHint() const
@@ -82,8 +227,10 @@ QRect ColorGrid::cellRect(int index) const
 
 void ColorGrid::pick(int index)
 {
+    if (index < 0 || index >= m_colors.size())
+        return;
     setCurrentIndex(index);
-    m_chosen = true;
+    m_chosen = index;
     update();
     if (m_colors.value(index).isValid())
         emit colorPicked(m_colors[index]);
@@ -98,17 +245,17 @@ void ColorGrid::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::Shadow));
         painter.setBrush(m_colors[i].isValid() ? m_colors[i] : palette().color(QPalette::Base));
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-        if (i == m_current) {
+        const QRect frame = cellRect(i).adjusted(1, 1, -1, -1);
+        if (i == m_chosen) {
+            painter.setPen(palette().color(QPalette::Text));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        }
+        if (i == m_current && hasFocus()) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
-            option.rect = cellRect(i).adjusted(1, 1, -1, -1);
-            if (hasFocus())
-                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-            if (m_chosen) {
-                painter.setPen(palette().color(QPalette::Text));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
-            }
+            option.rect = frame;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
         }
     }
 }
@@ -140,13 +287,27 @@ void ColorGrid::keyPressEvent(QKeyEvent *event)
         next = m_current + m_columns;
         break;
     case Qt::Key_Space:
-        break;
+        pick(m_current);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Picks, and goes on to the dialog, which takes it as confirming.
+        pick(m_current);
+        event->ignore();
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
     if (next >= 0 && next < m_colors.size())
-        pick(next);
+        setCurrentIndex(next);
+}
+
+void ColorGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Qt tells of the grid; say which swatch in it has the focus.
+    announceCurrent();
 }
 
 HueSatField::HueSatField(QWidget *parent) : QWidget(parent)

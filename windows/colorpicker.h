@@ -4,7 +4,10 @@
 // The pickers of the colour dialog.
 //
 // ColorGrid shows a grid of colour swatches, some of which may be empty; a
-// click or the arrow keys pick one. HueSatField shows every hue from left to
+// click picks one, and so do Space and Return on the swatch the arrow keys
+// have moved to. To assistive technology the grid is a list whose items are
+// the swatches, each named by its colour; the arrow keys move the focus from
+// item to item. HueSatField shows every hue from left to
 // right and every saturation from top to bottom, LuminanceBar every luminance
 // of one hue and saturation from top to bottom; a click or drag picks a point.
 
@@ -24,11 +27,20 @@ public:
     QList<QColor> colors() const { return m_colors; }
     void setColorAt(int index, const QColor &color);
 
-    // The slot the keyboard is on; it is marked as chosen once picked.
+    // The slot the keyboard is on.
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
+    // The slot picked last, marked as chosen; -1 for none.
+    int chosenIndex() const { return m_chosen; }
     // Makes the slot that holds `color` current and chosen; without one, none is chosen.
     void selectColor(const QColor &color);
+    // Picks a slot as a click on it does.
+    void pick(int index);
+
+    // "red 255, green 0, blue 0", or what an empty slot is.
+    QString describeSlot(int index) const;
+    // Where a slot lies in the grid.
+    QRect cellRect(int index) const;
 
     QSize sizeHint() const override;
 
@@ -39,15 +51,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    QRect cellRect(int index) const;
-    void pick(int index);
+    void announceCurrent();
 
     QList<QColor> m_colors;
     int m_columns = 1;
     int m_current = 0;
-    bool m_chosen = false;
+    int m_chosen = -1;
 };
 
 class HueSatField : public QWidget

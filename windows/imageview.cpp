@@ -1,12 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "imageview.h"
 
+#include "accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
-ImageView::ImageView(QWidget *parent) : QWidget(parent) { }
+namespace {
+
+class ImageViewAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit ImageViewAccessible(ImageView *view)
+        : QAccessibleWidget(view, QAccessible::Graphic) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return view()->picture().size(); }
+    QPoint imagePosition() const override { return view()->mapToGlobal(QPoint(0, 0)); }
+
+private:
+    ImageView *view() const { return static_cast<ImageView *>(widget()); }
+};
+
+} // namespace
+
+ImageView::ImageView(QWidget *parent) : QWidget(parent)
+{
+    provideAccessible<ImageViewAccessible, ImageView>();
+}
 
 ImageView::~ImageView() = default;
 
@@ -74,4 +108,63 @@ void ImageView::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.drawImage(event->rect(), m_shown, event->rect());
+    if (m_focusMarked && hasFocus()) {
+        // A dotted black and white line along the outermost pixels, which
+        // shows on any picture and hides no more of it than that.
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.drawRect(edge);
+    }
+}
+
+void ImageView::focusInEvent(QFocusEvent *event)
+{
+    // The mark is for the keyboard's user: it shows once the focus comes with
+    // Tab or a shortcut, and stays while the focus leaves for a menu or
+    // another window and comes back; a click needs none.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_focusMarked = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        m_focusMarked = false;
+        break;
+    }
+    update();
+    QWidget::focusInEvent(event);
+}
+
+bool ImageView::focusNextPrevChild(bool next)
+{
+    // Alone in its window, the control keeps the focus through Tab: that asks
+    // where the focus is, so show it.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (hasFocus() && !m_focusMarked) {
+        m_focusMarked = true;
+        update();
+    }
+    return moved;
+}
+
+void ImageView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void ImageView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_focusMarked) {
+        m_focusMarked = false;
+        update();
+    }
+    QWidget::mousePressEvent(event);
 }

@@ -10,6 +10,12 @@
 // the screen at the next redraw() and never earlier, and a redraw costs a
 // plain blit of the rows that changed rather than a format conversion of the
 // whole picture.
+//
+// To assistive technology the control is an image: its description says what
+// the picture shows, and it reports the picture's size and place. When it has
+// the keyboard focus from the keyboard (Tab, a shortcut) it marks that with a
+// dotted line over the outermost pixels of what the screen shows; the picture
+// itself is untouched.
 
 #include <QImage>
 #include <QWidget>
@@ -35,6 +41,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void copyWrittenRows();
@@ -43,4 +53,5 @@ private:
     QImage m_shown; // Format_RGB32, what the screen shows
     int m_firstWrittenRow = 0;
     int m_lastWrittenRow = -1;
+    bool m_focusMarked = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "spinedit.h"
 
+#include "accessible.h"
+
 #include "integertext.h"
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
@@ -47,7 +50,10 @@ QToolButton *makeArrowButton(Qt::ArrowType arrow, const QString &name, QWidget *
     return button;
 }
 
-// What assistive technology sees of the box: a spin box and its value.
+// What assistive technology sees of the box: a spin box with a value, and
+// actions that step it. Every route keeps the box's rules: a value set from
+// outside is held within the limits, and Increase and Decrease step as the
+// arrows do.
 class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -67,21 +73,43 @@ public:
     }
 
     QVariant currentValue() const override { return box()->value(); }
-    void setCurrentValue(const QVariant &value) override { box()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool isNumber = false;
+        const qlonglong wanted = value.toLongLong(&isNumber);
+        if (isNumber)
+            box()->setValue(
+                    int(std::clamp<qlonglong>(wanted, box()->minValue(), box()->maxValue())));
+    }
     QVariant maximumValue() const override { return box()->maxValue(); }
     QVariant minimumValue() const override { return box()->minValue(); }
     QVariant minimumStepSize() const override { return box()->increment(); }
 
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == increaseAction())
+            box()->stepBy(1);
+        else if (name == decreaseAction())
+            box()->stepBy(-1);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == increaseAction())
+            return { QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText) };
+        if (name == decreaseAction())
+            return { QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText) };
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
 private:
     SpinEdit *box() const { return static_cast<SpinEdit *>(widget()); }
 };
-
-QAccessibleInterface *accessibleSpinEdit(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SpinEdit") && object->isWidgetType())
-        return new SpinEditAccessible(static_cast<SpinEdit *>(object));
-    return nullptr;
-}
 
 } // namespace
 
@@ -103,11 +131,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     layout->addWidget(m_edit);
     layout->addLayout(arrows);
 
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(accessibleSpinEdit);
-        return true;
-    }();
-    static_cast<void>(accessibleInstalled);
+    provideAccessible<SpinEditAccessible, SpinEdit>();
 
     m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_edit->setTextMargins(0, 0, 0, 0);
@@ -121,6 +145,12 @@ SpinEdit::SpinEdit(QWidget *parent)
         connect(button, &QToolButton::pressed, this,
                 [this] { m_edit->setFocus(Qt::MouseFocusReason); });
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    // Text that arrives while the field is not being typed in (assistive
+    // technology writes it so) is held within the limits at once.
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_writing && !m_edit->hasFocus())
+            holdWithinLimits();
+    });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
@@ -133,7 +163,9 @@ int SpinEdit::value() const
 
 void SpinEdit::setValue(int value)
 {
+    m_writing = true;
     m_edit->setText(QString::number(value));
+    m_writing = false;
     QAccessibleValueChangeEvent changed(this, value);
     QAccessible::updateAccessibility(&changed);
 }

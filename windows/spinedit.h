@@ -10,7 +10,7 @@
 // another control, and when the arrows or the Up and Down keys step it.
 // Typed characters that cannot belong to a number are refused with a beep.
 // The mouse wheel steps it as the arrows do. To assistive technology it is a
-// spin box with a value.
+// spin box with a value, which keeps the same rules.
 
 #include <QWidget>
 
@@ -48,6 +48,9 @@ public:
 
     // Adds `steps` increments to the value, held within the limits.
     void stepBy(int steps);
+    // Writes a value outside the limits back as the nearer limit, as leaving
+    // the box does; text that spells no number stays.
+    void holdWithinLimits();
 
     QLineEdit *lineEdit() const { return m_edit; }
     QToolButton *upButton() const { return m_up; }
@@ -64,7 +67,6 @@ protected:
 
 private:
     bool acceptsTypedText(const QString &text) const;
-    void holdWithinLimits();
 
     QLineEdit *m_edit = nullptr;
     QToolButton *m_up = nullptr;
@@ -72,5 +74,6 @@ private:
     int m_minValue = 0;
     int m_maxValue = 100;
     int m_increment = 1;
+    bool m_writing = false; // setValue() is writing the text
     int m_wheelAngle = 0; // turned but not yet stepped, in eighths of a degree
 };
