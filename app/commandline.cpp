@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
-#include "application.h"
+#include "identity.h"
 #include "picture.h"
 #include "picturefile.h"
 #include "recipe.h"

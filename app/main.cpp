@@ -7,7 +7,6 @@
 #include "noise.h"
 
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -34,9 +33,9 @@ int main(int argc, char *argv[])
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
-    std::optional<StartupGuard> startup(std::in_place);
+    StartupGuard startup;
     Application app(argc, argv);
-    startup.reset();
+    startup.release();
 
     shading::NoiseGenerator noise;
     TControlPanel panel(noise);

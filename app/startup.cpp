@@ -70,6 +70,14 @@ StartupGuard::StartupGuard()
 
 StartupGuard::~StartupGuard()
 {
+    release();
+}
+
+void StartupGuard::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
     qInstallMessageHandler(passOn);
     for (const HeldMessage &message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());

@@ -26,7 +26,8 @@ QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDi
 
 // Holds Qt's messages while the application object starts. Should it fail for
 // want of a display, prints noDisplayMessage() and ends the process with
-// status 1; otherwise, once destroyed, passes the held messages on.
+// status 1; otherwise release() (or the end of the guard) passes the held
+// messages on and lets later ones through.
 class StartupGuard
 {
 public:
@@ -34,4 +35,9 @@ public:
     ~StartupGuard();
     StartupGuard(const StartupGuard &) = delete;
     StartupGuard &operator=(const StartupGuard &) = delete;
+
+    void release();
+
+private:
+    bool m_released = false;
 };

@@ -127,9 +127,9 @@ double brightness(double n, std::int32_t roughness, double g)
     return v.negative && magnitude > 0 ? -magnitude : magnitude;
 }
 
-std::uint8_t scaleChannel(std::uint8_t c, double v)
+std::uint8_t channelFromDouble(std::uint8_t c, double v)
 {
-    return scaleChannelFixed(c, static_cast<std::uint64_t>(v * 0x1p52));
+    return channelFromFixed(c, static_cast<std::uint64_t>(v * 0x1p52));
 }
 
 } // namespace shading

@@ -21,21 +21,6 @@
 
 namespace shading {
 
-constexpr int ImageSize = 256;
-static_assert(RampLength == 2 * ImageSize - 1, "X + Y runs over 0 .. 510");
-
-struct Color
-{
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-
-    friend bool operator==(const Color &, const Color &) = default;
-};
-
-// The colour a run starts with.
-constexpr Color StartColor{ 200, 180, 80 };
-
 // The brightness before it is limited, for noise value n (a multiple of 2^-32
 // in [0, 1)), any 32-bit roughness and ramp value g, exactly as defined above.
 double brightness(double n, std::int32_t roughness, double g);
@@ -47,7 +32,7 @@ constexpr double limitBrightness(double v)
 }
 
 // floor(c * v / 255) for a limited brightness v.
-std::uint8_t scaleChannel(std::uint8_t c, double v);
+std::uint8_t channelFromDouble(std::uint8_t c, double v);
 
 // f / 255, rounded down, for a whole number f below 2^16: (f * 0x8081) >> 23.
 constexpr std::uint32_t divideBy255(std::uint32_t f)
@@ -57,7 +42,7 @@ constexpr std::uint32_t divideBy255(std::uint32_t f)
 
 // The same for v given as the integer m = v * 2^52: every brightness is a
 // multiple of 2^-52, so m is exact, and 0 <= m <= 255 * 2^52.
-constexpr std::uint8_t scaleChannelFixed(std::uint32_t c, std::uint64_t m)
+constexpr std::uint8_t channelFromFixed(std::uint32_t c, std::uint64_t m)
 {
     // floor(c * m / 2^52) without a 128-bit product: with m = h * 2^32 + l,
     // c * m = (c * h + floor(c * l / 2^32)) * 2^32 + (c * l mod 2^32), and the

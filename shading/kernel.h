@@ -24,6 +24,7 @@
 
 #include "arithmetic.h"
 #include "noise.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 #include <vector>

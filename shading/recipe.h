@@ -20,8 +20,8 @@
 // draws, 65,536 shadings, so rendering a recipe of any length costs one
 // shading and a jump of the generator.
 
-#include "arithmetic.h"
 #include "shading.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "shading.h"
 
+#include "arithmetic.h"
 #include "kernel.h"
 
 namespace shading {
+
+static_assert(RampLength == 2 * ImageSize - 1, "X + Y runs over the ramp: 0 .. 510");
 
 namespace {
 
@@ -14,8 +17,8 @@ void shadeRowReference(NoiseGenerator &noise, int y, std::int32_t roughness, Col
     for (int x = 0; x < ImageSize; ++x) {
         const double v =
                 limitBrightness(brightness(noise.NextNoise(), roughness, BrightnessRamp[x + y]));
-        target.PutPixel({ x, y }, scaleChannel(color.red, v), scaleChannel(color.green, v),
-                        scaleChannel(color.blue, v));
+        target.PutPixel({ x, y }, channelFromDouble(color.red, v),
+                        channelFromDouble(color.green, v), channelFromDouble(color.blue, v));
     }
 }
 

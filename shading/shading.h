@@ -8,9 +8,11 @@
 // 0 .. 255; the brightness then scales the shading colour (arithmetic.h says
 // how, to the bit). The loop knows nothing about windows: it writes pixels and
 // asks for redraws through ShadingTarget, which the drawing window implements
-// and tests replace.
+// and tests replace. Its words (the picture's size, a colour) are in
+// vocabulary.h.
 
-#include "arithmetic.h"
+#include "vocabulary.h"
+
 #include "noise.h"
 
 #include <cstdint>

@@ -26,6 +26,9 @@ struct PanelFixture
         QVERIFY(QTest::qWaitForWindowActive(panel.get()));
     }
 
+    // The drawing window, as its owner hands it out.
+    TDraw2D *drawing() const { return panel->drawing(); }
+
     template<typename T>
     T *child(const char *name) const
     {

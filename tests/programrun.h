@@ -5,8 +5,11 @@
 // `extra` sets one.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 struct Run
 {
@@ -45,4 +48,39 @@ inline Run runProgram(const QStringList &arguments, const QString &folder,
 inline Run runScript(const QString &script, const QString &folder)
 {
     return runProcess("/bin/sh", { "-c", script, VELLUMOR_BINARY }, folder);
+}
+
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file the command line writes for the same shadings: every route must give these bytes.
+inline QByteArray commandLineFile(const QStringList &shadings, const QString &fileName)
+{
+    const QTemporaryDir folder;
+    QStringList arguments;
+    for (const QString &shading : shadings)
+        arguments << "--shade" << shading;
+    const Run run = runProgram(arguments << "--output" << fileName, folder.path());
+    if (run.exitCode != 0)
+        return {};
+    QFile file(folder.filePath(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Removes everything in `folder`, for a test that starts from an empty one.
+inline bool emptyFolder(const QString &folder)
+{
+    for (const QString &entry : entries(folder))
+        if (!QDir(folder).remove(entry) && !QDir(folder + '/' + entry).removeRecursively())
+            return false;
+    return true;
 }

@@ -61,6 +61,7 @@ private slots:
     void gridsReadAsLists();
     void placement_data();
     void placement();
+    void placedOnScreen();
     void colourConversions();
 
 private:
@@ -149,9 +150,10 @@ void tst_ColorDialog::opensCompactAndModal()
         panelEnabled = m_fixture.noise.seed() != 0;
         QTest::mouseClick(part<QPushButton>(dialog, "defineButton"), Qt::LeftButton);
         expandedAfter = dialog->isExpanded() && part<QWidget>(dialog, "hueSatField")->isVisible();
-        QVERIFY(!dialog->findChild<QPushButton *>(QString(), Qt::FindChildrenRecursively)
-                         ->text()
-                         .contains(u"Help"));
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            QVERIFY2(!button->text().contains(u"Help"), qPrintable(button->text()));
+        QVERIFY(!(part<QDialogButtonBox>(dialog, "buttonBox")->standardButtons()
+                  & QDialogButtonBox::Help));
         dialog->reject();
     });
     QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
@@ -334,10 +336,11 @@ void tst_ColorDialog::placement_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("dialog");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("1280x1024") << QSize(1280, 1024) << QSize(230, 330) << QPoint(525, 231);
-    QTest::newRow("odd sizes truncate") << QSize(1001, 701) << QSize(200, 300) << QPoint(400, 133);
-    QTest::newRow("larger than the screen")
-            << QSize(300, 200) << QSize(401, 302) << QPoint(-50, -34);
+    // clang-format off
+    QTest::newRow("1280x1024")              << QSize(1280, 1024) << QSize(230, 330) << QPoint(525, 231);
+    QTest::newRow("odd sizes truncate")     << QSize(1001, 701)  << QSize(200, 300) << QPoint(400, 133);
+    QTest::newRow("larger than the screen") << QSize(300, 200)   << QSize(401, 302) << QPoint(-50, -34);
+    // clang-format on
 }
 
 void tst_ColorDialog::placement()
@@ -346,7 +349,10 @@ void tst_ColorDialog::placement()
     QFETCH(QSize, dialog);
     QFETCH(QPoint, expected);
     QCOMPARE(centredPlacement(screen, dialog), expected);
+}
 
+void tst_ColorDialog::placedOnScreen()
+{
     QRect shownAt;
     whenDialogOpens([&](ColorDialogWindow *window) { shownAt = window->frameGeometry(); });
     QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // failure handler.
 
 #include "application.h"
+#include "failure.h"
 #include "imageview.h"
 #include "panelfixture.h"
 #include "spinedit.h"
@@ -91,27 +92,29 @@ void tst_ControlPanel::startUp()
 {
     TControlPanel *panel = m_fixture.panel.get();
     QCOMPARE(panel->windowTitle(), QStringLiteral("Control Panel"));
+    // The module's variables name the one panel and its drawing window.
     QCOMPARE(ControlPanel.data(), panel);
-    QVERIFY(Draw2D);
-    QCOMPARE(Draw2D->windowTitle(), applicationTitle());
-    QVERIFY(Draw2D->isVisible());
+    QCOMPARE(Draw2D.data(), panel->drawing());
+    TDraw2D *drawing = panel->drawing();
+    QCOMPARE(drawing->windowTitle(), applicationTitle());
+    QVERIFY(drawing->isVisible());
 
     // Outer frames at their places; the panel's outer size. The offscreen
     // platform draws no frame, so outer and inner coincide here.
     QCOMPARE(panel->frameGeometry(), QRect(6, 104, 264, 166));
-    QCOMPARE(Draw2D->frameGeometry().topLeft(), QPoint(320, 100));
-    QCOMPARE(Draw2D->size(), QSize(256, 256));
-    QVERIFY(!panel->frameGeometry().intersects(Draw2D->frameGeometry()));
+    QCOMPARE(drawing->frameGeometry().topLeft(), QPoint(320, 100));
+    QCOMPARE(drawing->size(), QSize(256, 256));
+    QVERIFY(!panel->frameGeometry().intersects(drawing->frameGeometry()));
 
     QCOMPARE(QApplication::activeWindow(), panel);
     QCOMPARE(QApplication::focusWidget(), m_fixture.child<QPushButton>("Color_Change_Button"));
 
-    QCOMPARE(Draw2D->image(), [] {
+    QCOMPARE(drawing->image(), [] {
         QImage white(256, 256, QImage::Format_BGR888);
         white.fill(Qt::white);
         return white;
     }());
-    QCOMPARE(Draw2D->grab().toImage().pixelColor(128, 128), QColor(Qt::white));
+    QCOMPARE(drawing->grab().toImage().pixelColor(128, 128), QColor(Qt::white));
 
     auto *swatch = m_fixture.child<ImageView>("ColorIndicator");
     QImage expectedSwatch(113, 33, QImage::Format_BGR888);
@@ -190,8 +193,8 @@ void tst_ControlPanel::accessibleNames()
 {
     // Everything that takes the focus, in both windows, has a name; the
     // pictures say what they show.
-    for (QWidget *window :
-         { static_cast<QWidget *>(m_fixture.panel.get()), static_cast<QWidget *>(Draw2D.data()) }) {
+    for (QWidget *window : { static_cast<QWidget *>(m_fixture.panel.get()),
+                             static_cast<QWidget *>(m_fixture.drawing()) }) {
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window))
                 continue;
@@ -224,7 +227,8 @@ void tst_ControlPanel::accessibleNames()
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Shading colour"));
     QCOMPARE(swatch->text(QAccessible::Description),
              QStringLiteral("Shading colour: red 200, green 180, blue 80"));
-    auto *picture = QAccessible::queryAccessibleInterface(Draw2D->findChild<QWidget *>("Image1"));
+    auto *picture = QAccessible::queryAccessibleInterface(
+            m_fixture.drawing()->findChild<QWidget *>("Image1"));
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Shaded surface"));
     QVERIFY(!picture->text(QAccessible::Description).isEmpty());
 }
@@ -355,99 +359,39 @@ void tst_ControlPanel::roughnessBox_data()
     QTest::addColumn<int>("shadedWith"); // -1: no shading
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("300 then Area Shading") << "300"
-                                           << "area"
-                                           << "255" << 255 << 0;
-    QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "area"
-                                    << "2147483648" << 0 << 0;
-    QTest::newRow("far beyond 32 bits") << "99999999999999999999"
-                                        << "area"
-                                        << "99999999999999999999" << 0 << 0;
-    QTest::newRow("below 32 bits") << "-2147483649"
-                                   << "area"
-                                   << "-2147483649" << 0 << 0;
-    QTest::newRow("32-bit minimum") << "-2147483648"
-                                    << "area"
-                                    << "0" << 0 << 0;
-    QTest::newRow("fraction") << "2.5"
-                              << "area"
-                              << "2.5" << 0 << 0;
-    QTest::newRow("lone minus") << "-"
-                                << "area"
-                                << "-" << 0 << 0;
-    QTest::newRow("lone plus") << "+"
-                               << "area"
-                               << "+" << 0 << 0;
-    QTest::newRow("two signs") << "+-5"
-                               << "area"
-                               << "+-5" << 0 << 0;
-    QTest::newRow("empty") << ""
-                           << "area"
-                           << "" << 0 << 0;
-    QTest::newRow("plus sign") << "+37"
-                               << "area"
-                               << "+37" << 37 << 0;
-    QTest::newRow("in range") << "128"
-                              << "area"
-                              << "128" << 128 << 0;
-    QTest::newRow("-5 then Tab") << "-5"
-                                 << "tab"
-                                 << "0" << -1 << 0;
-    QTest::newRow("-5 then Shift+Tab") << "-5"
-                                       << "backtab"
-                                       << "0" << -1 << 0;
-    QTest::newRow("1000 then Exit's click") << "1000"
-                                            << "pressExit"
-                                            << "255" << -1 << 0;
-    QTest::newRow("letter beeps") << "7x"
-                                  << "none"
-                                  << "7" << -1 << 1;
-    QTest::newRow("space beeps") << " "
-                                 << "none"
-                                 << "20" << -1 << 1;
-    QTest::newRow("Enter beeps") << ""
-                                 << "enter"
-                                 << "20" << -1 << 1;
-    QTest::newRow("253 then Up, Up") << "253"
-                                     << "up up"
-                                     << "255" << -1 << 0;
-    QTest::newRow("3 then Down") << "3"
-                                 << "down"
-                                 << "0" << -1 << 0;
-    QTest::newRow("fraction then Up") << "2.5"
-                                      << "up"
-                                      << "5" << -1 << 0;
-    QTest::newRow("32-bit maximum then Up") << "2147483647"
-                                            << "up"
-                                            << "255" << -1 << 0;
-    QTest::newRow("20 then down button") << "20"
-                                         << "downButton"
-                                         << "15" << -1 << 0;
-    QTest::newRow("20 then up button") << "20"
-                                       << "upButton"
-                                       << "25" << -1 << 0;
-    QTest::newRow("Backspace edits") << "123"
-                                     << "backspace"
-                                     << "12" << -1 << 0;
-    QTest::newRow("wheel up, twice") << "20"
-                                     << "wheelUp wheelUp"
-                                     << "30" << -1 << 0;
-    QTest::newRow("wheel down at 3") << "3"
-                                     << "wheelDown"
-                                     << "0" << -1 << 0;
-    QTest::newRow("wheel up past 255") << "253"
-                                       << "wheelUp"
-                                       << "255" << -1 << 0;
-    QTest::newRow("wheel up from 300") << "300"
-                                       << "wheelUp"
-                                       << "255" << -1 << 0;
-    QTest::newRow("two half notches") << "20"
-                                      << "halfWheelUp halfWheelUp"
-                                      << "25" << -1 << 0;
-    QTest::newRow("wheel then Area Shading") << "40"
-                                             << "wheelDown area"
-                                             << "35" << 35 << 0;
+    // clang-format off
+    QTest::newRow("300 then Area Shading")   << "300" << "area" << "255" << 255 << 0;
+    QTest::newRow("beyond 32 bits")          << "2147483648" << "area" << "2147483648" << 0 << 0;
+    QTest::newRow("far beyond 32 bits")      << "99999999999999999999" << "area" << "99999999999999999999" << 0 << 0;
+    QTest::newRow("below 32 bits")           << "-2147483649" << "area" << "-2147483649" << 0 << 0;
+    QTest::newRow("32-bit minimum")          << "-2147483648" << "area" << "0" << 0 << 0;
+    QTest::newRow("fraction")                << "2.5" << "area" << "2.5" << 0 << 0;
+    QTest::newRow("lone minus")              << "-" << "area" << "-" << 0 << 0;
+    QTest::newRow("lone plus")               << "+" << "area" << "+" << 0 << 0;
+    QTest::newRow("two signs")               << "+-5" << "area" << "+-5" << 0 << 0;
+    QTest::newRow("empty")                   << "" << "area" << "" << 0 << 0;
+    QTest::newRow("plus sign")               << "+37" << "area" << "+37" << 37 << 0;
+    QTest::newRow("in range")                << "128" << "area" << "128" << 128 << 0;
+    QTest::newRow("-5 then Tab")             << "-5" << "tab" << "0" << -1 << 0;
+    QTest::newRow("-5 then Shift+Tab")       << "-5" << "backtab" << "0" << -1 << 0;
+    QTest::newRow("1000 then Exit's click")  << "1000" << "pressExit" << "255" << -1 << 0;
+    QTest::newRow("letter beeps")            << "7x" << "none" << "7" << -1 << 1;
+    QTest::newRow("space beeps")             << " " << "none" << "20" << -1 << 1;
+    QTest::newRow("Enter beeps")             << "" << "enter" << "20" << -1 << 1;
+    QTest::newRow("253 then Up, Up")         << "253" << "up up" << "255" << -1 << 0;
+    QTest::newRow("3 then Down")             << "3" << "down" << "0" << -1 << 0;
+    QTest::newRow("fraction then Up")        << "2.5" << "up" << "5" << -1 << 0;
+    QTest::newRow("32-bit maximum then Up")  << "2147483647" << "up" << "255" << -1 << 0;
+    QTest::newRow("20 then down button")     << "20" << "downButton" << "15" << -1 << 0;
+    QTest::newRow("20 then up button")       << "20" << "upButton" << "25" << -1 << 0;
+    QTest::newRow("Backspace edits")         << "123" << "backspace" << "12" << -1 << 0;
+    QTest::newRow("wheel up, twice")         << "20" << "wheelUp wheelUp" << "30" << -1 << 0;
+    QTest::newRow("wheel down at 3")         << "3" << "wheelDown" << "0" << -1 << 0;
+    QTest::newRow("wheel up past 255")       << "253" << "wheelUp" << "255" << -1 << 0;
+    QTest::newRow("wheel up from 300")       << "300" << "wheelUp" << "255" << -1 << 0;
+    QTest::newRow("two half notches")        << "20" << "halfWheelUp halfWheelUp" << "25" << -1 << 0;
+    QTest::newRow("wheel then Area Shading") << "40" << "wheelDown area" << "35" << 35 << 0;
+    // clang-format on
 }
 
 void tst_ControlPanel::roughnessBox()
@@ -537,8 +481,8 @@ void tst_ControlPanel::activatingAnotherWindowKeepsText()
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("300"));
-    Draw2D->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
+    m_fixture.drawing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.drawing()));
     QCOMPARE(m_spin->text(), QStringLiteral("300"));
     m_fixture.panel->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fixture.panel.get()));
@@ -620,7 +564,7 @@ void tst_ControlPanel::inputDuringShadingWaitsItsTurn()
     InputDuringShading input;
     input.area = m_fixture.child<QPushButton>("AreaButton");
     input.edit = m_spin->lineEdit();
-    Draw2D->findChild<QWidget *>("Image1")->installEventFilter(&input);
+    m_fixture.drawing()->findChild<QWidget *>("Image1")->installEventFilter(&input);
 
     QTest::mouseClick(input.area, Qt::LeftButton);
     // The click's shading ran alone: nothing queued was taken meanwhile.
@@ -637,8 +581,8 @@ void tst_ControlPanel::closingPanelOnlyHidesIt()
 {
     m_fixture.panel->close();
     QVERIFY(!m_fixture.panel->isVisible());
-    QVERIFY(Draw2D);
-    QVERIFY(Draw2D->isVisible());
+    QVERIFY(m_fixture.drawing());
+    QVERIFY(m_fixture.drawing()->isVisible());
 }
 
 void tst_ControlPanel::exitEndsEventLoop()
@@ -748,14 +692,12 @@ void tst_ControlPanel::title_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/usr/bin/vellumor"
-                           << "Vellumor";
-    QTest::newRow("upper case") << "/opt/VELLUMOR"
-                                << "Vellumor";
-    QTest::newRow("dots") << "/tmp/vellumor.debug.bin"
-                          << "Vellumor";
-    QTest::newRow("leading dot") << "/tmp/.hidden"
-                                 << "";
+    // clang-format off
+    QTest::newRow("plain")       << "/usr/bin/vellumor" << "Vellumor";
+    QTest::newRow("upper case")  << "/opt/VELLUMOR" << "Vellumor";
+    QTest::newRow("dots")        << "/tmp/vellumor.debug.bin" << "Vellumor";
+    QTest::newRow("leading dot") << "/tmp/.hidden" << "";
+    // clang-format on
 }
 
 void tst_ControlPanel::title()

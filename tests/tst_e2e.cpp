@@ -416,11 +416,12 @@ void tst_EndToEnd::stayOnScreen()
 void tst_EndToEnd::qtOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("-platform") << QStringList{ "-platform", "xcb" };
-    QTest::newRow("-style") << QStringList{ "-style", "fusion" };
-    QTest::newRow("-session, as a session manager restores it")
-            << QStringList{ "-session", "10d2f3a4b5c6d7e8f9_1765800000_123456" };
-    QTest::newRow("-display") << QStringList{ "-display", qEnvironmentVariable("DISPLAY") };
+    // clang-format off
+    QTest::newRow("-platform")                                  << QStringList{ "-platform", "xcb" };
+    QTest::newRow("-style")                                     << QStringList{ "-style", "fusion" };
+    QTest::newRow("-session, as a session manager restores it") << QStringList{ "-session", "10d2f3a4b5c6d7e8f9_1765800000_123456" };
+    QTest::newRow("-display")                                   << QStringList{ "-display", qEnvironmentVariable("DISPLAY") };
+    // clang-format on
 }
 
 // Qt's own options open the windows, as in any Qt program.

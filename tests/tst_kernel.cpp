@@ -158,7 +158,7 @@ void tst_Kernel::productsJustBelowBoundaries()
         QCOMPARE(int(row[3 * x]), b.j - 1);
         const double v = (b.state * (2.0 * b.roughness * 0x1p-32) - b.roughness)
                 + shading::BrightnessRamp[b.s];
-        QCOMPARE(int(shading::scaleChannel(c, v)), b.j - 1); // and the loop agrees
+        QCOMPARE(int(shading::channelFromDouble(c, v)), b.j - 1); // and the loop agrees
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The picture leaving the program: Copy Picture and Save Picture As in the
-// drawing window, and rendering from the command line.
+// The picture leaving the windows: Copy Picture, Copy Command Line and Save
+// Picture As in the drawing window, each giving the command line's bytes.
 
 #include "commandline.h"
 #include "panelfixture.h"
@@ -14,20 +14,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
@@ -61,43 +54,6 @@ void typeInFileDialog(const QString &fileName)
     });
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                  | QDir::NoDotAndDotDot);
-}
-
-// The file the command line writes for the same shadings: every route must give these bytes.
-QByteArray commandLineFile(const QStringList &shadings, const QString &fileName)
-{
-    const QTemporaryDir folder;
-    QStringList arguments;
-    for (const QString &shading : shadings)
-        arguments << "--shade" << shading;
-    const Run run = runProgram(arguments << "--output" << fileName, folder.path());
-    if (run.exitCode != 0)
-        return {};
-    QFile file(folder.filePath(fileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Whether this machine lets the test mount a small file system of its own.
-bool canMountFileSystems()
-{
-    const QTemporaryDir folder;
-    return runProcess("/bin/sh",
-                      { "-c", "mkdir s && mount -t tmpfs -o size=64k tmpfs s && umount s" },
-                      folder.path())
-                   .exitCode
-            == 0;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_Picture : public QObject
@@ -114,19 +70,6 @@ private slots:
     void saveFailureIsShown_data();
     void saveFailureIsShown();
     void failedSaveKeepsExistingFile();
-
-    void parse_data();
-    void parse();
-    void badArguments_data();
-    void badArguments();
-    void renderToFile_data();
-    void renderToFile();
-    void renderToStandardOutput();
-    void outputTargets_data();
-    void outputTargets();
-    void chooseMode_data();
-    void chooseMode();
-    void helpAndVersion();
     void commandLineEqualsWindows();
 
 private:
@@ -137,9 +80,7 @@ private:
 void tst_Picture::init()
 {
     QVERIFY(m_folder.isValid());
-    for (const QString &entry : entries(m_folder.path()))
-        QVERIFY(QDir(m_folder.path()).remove(entry)
-                || QDir(m_folder.filePath(entry)).removeRecursively());
+    QVERIFY(emptyFolder(m_folder.path()));
 }
 
 void tst_Picture::cleanup()
@@ -152,9 +93,9 @@ void tst_Picture::copyPicture()
     m_fixture.start();
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
     QGuiApplication::clipboard()->clear();
-    Draw2D->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
-    QTest::keyClick(Draw2D, Qt::Key_C, Qt::ControlModifier);
+    m_fixture.drawing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.drawing()));
+    QTest::keyClick(m_fixture.drawing(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(bgrBytes(QGuiApplication::clipboard()->image()),
              PanelFixture::expectedPicture({ 20 }));
     // The PNG for other programs is the command line's file, byte for byte.
@@ -165,7 +106,7 @@ void tst_Picture::copyPicture()
 void tst_Picture::copyCommandLine()
 {
     m_fixture.start();
-    auto *action = Draw2D->findChild<QAction *>("copyCommandLineAction");
+    auto *action = m_fixture.drawing()->findChild<QAction *>("copyCommandLineAction");
     QVERIFY(action);
     QVERIFY(!action->isEnabled()); // a blank picture has none
     auto *roughness = m_fixture.child<SpinEdit>("SpinRoughness");
@@ -174,9 +115,9 @@ void tst_Picture::copyCommandLine()
         QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
     }
     QVERIFY(action->isEnabled());
-    Draw2D->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
-    QTest::keyClick(Draw2D, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    m_fixture.drawing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.drawing()));
+    QTest::keyClick(m_fixture.drawing(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString("vellumor --shade 20x2 --shade 40 --output vellumor.png"));
 }
@@ -204,8 +145,8 @@ void tst_Picture::savePictureAs()
     m_fixture.start();
     m_fixture.child<SpinEdit>("SpinRoughness")->setValue(100);
     QTest::mouseClick(m_fixture.child<QPushButton>("AreaButton"), Qt::LeftButton);
-    Draw2D->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
+    m_fixture.drawing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.drawing()));
 
     const QString path = m_folder.filePath(typed);
     whenModalOpens<QFileDialog>([path, filter](QFileDialog *dialog) {
@@ -219,7 +160,7 @@ void tst_Picture::savePictureAs()
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
-    QTest::keyClick(Draw2D, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(m_fixture.drawing(), Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(entries(m_folder.path()), QStringList{ savedAs }); // that file and nothing else
     // The command line's file for the same click, byte for byte.
@@ -232,10 +173,10 @@ void tst_Picture::saveFailureIsShown_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "missing/surface.png"
-                                    << "No such file";
-    QTest::newRow("unsupported format") << "surface.jpg"
-                                        << "unsupported format '.jpg': use .png, .bmp or .ppm";
+    // clang-format off
+    QTest::newRow("missing folder")     << "missing/surface.png" << "No such file";
+    QTest::newRow("unsupported format") << "surface.jpg" << "unsupported format '.jpg': use .png, .bmp or .ppm";
+    // clang-format on
 }
 
 void tst_Picture::saveFailureIsShown()
@@ -243,8 +184,8 @@ void tst_Picture::saveFailureIsShown()
     QFETCH(QString, typed);
     QFETCH(QString, reason);
     m_fixture.start();
-    Draw2D->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Draw2D));
+    m_fixture.drawing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.drawing()));
     const QString path = m_folder.filePath(typed);
     typeInFileDialog(path);
     QString shown;
@@ -253,7 +194,7 @@ void tst_Picture::saveFailureIsShown()
         box->accept();
     });
     // The context menu's action, as the shortcut's.
-    Draw2D->findChild<QAction *>("savePictureAction")->trigger();
+    m_fixture.drawing()->findChild<QAction *>("savePictureAction")->trigger();
     QVERIFY2(shown.contains(QDir::toNativeSeparators(path)) && shown.contains(reason),
              qPrintable(shown));
     QVERIFY(entries(m_folder.path()).isEmpty());
@@ -278,277 +219,6 @@ void tst_Picture::failedSaveKeepsExistingFile()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));
     QCOMPARE(entries(m_folder.path()), QStringList{ "surface.png" });
-}
-
-void tst_Picture::parse_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("recipe");
-    QTest::addColumn<QString>("output");
-    // clang-format off
-    QTest::newRow("one")                  << QStringList{ "--shade", "20", "--output", "a.png" } << "--shade 20" << "a.png";
-    QTest::newRow("colour, then kept")    << QStringList{ "--shade", "0:255,0,0", "--shade=255", "--output=-" }
-                                          << "--shade 0:255,0,0 --shade 255" << "-";
-    QTest::newRow("colour changes twice") << QStringList{ "--shade", "5", "--shade", "6:1,2,3", "--shade", "007:0,0,0",
-                                                          "--output", "b.ppm" }
-                                          << "--shade 5 --shade 6:1,2,3 --shade 7:0,0,0" << "b.ppm";
-    QTest::newRow("output first")         << QStringList{ "--output", "c.bmp", "--shade", "1" } << "--shade 1" << "c.bmp";
-    QTest::newRow("equal ones fold")      << QStringList{ "--shade", "20", "--shade", "20x2", "--shade", "20:200,180,80",
-                                                          "--output", "d.png" }
-                                          << "--shade 20x4" << "d.png";
-    QTest::newRow("repeat and colour")    << QStringList{ "--shade", "40x3:255,0,0", "--output", "e.png" }
-                                          << "--shade 40x3:255,0,0" << "e.png";
-    // clang-format on
-}
-
-void tst_Picture::parse()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, recipe);
-    QFETCH(QString, output);
-    const CommandLine commandLine = parseCommandLine(QStringList{ "vellumor" } + arguments);
-    QCOMPARE(commandLine.error, QString());
-    QCOMPARE(commandLine.action, CommandLine::Action::Render);
-    QCOMPARE(QString::fromStdString(commandLine.recipe.text()), recipe);
-    QCOMPARE(commandLine.output, output);
-}
-
-void tst_Picture::badArguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error");
-    const QString out = "--output";
-    QTest::newRow("roughness 256") << QStringList{ "--shade", "256", out, "a.png" } << "0 to 255";
-    QTest::newRow("negative") << QStringList{ "--shade", "-5", out, "a.png" } << "R:r,g,b";
-    QTest::newRow("not a number") << QStringList{ "--shade", "x", out, "a.png" } << "R:r,g,b";
-    QTest::newRow("huge") << QStringList{ "--shade", "99999999999", out, "a.png" } << "0 to 255";
-    QTest::newRow("empty") << QStringList{ "--shade", "", out, "a.png" } << "R:r,g,b";
-    QTest::newRow("two colour parts")
-            << QStringList{ "--shade", "20:1,2", out, "a.png" } << "R:r,g,b";
-    QTest::newRow("colour part 256")
-            << QStringList{ "--shade", "20:1,256,3", out, "a.png" } << "colour part";
-    QTest::newRow("spaces") << QStringList{ "--shade", "20: 1,2,3", out, "a.png" } << "R:r,g,b";
-    QTest::newRow("no shade") << QStringList{ out, "a.png" } << "--output needs";
-    QTest::newRow("no output") << QStringList{ "--shade", "20" } << "--shade needs";
-    QTest::newRow("shade without value") << QStringList{ out, "a.png", "--shade" } << "shade";
-    QTest::newRow("two outputs") << QStringList{ "--shade", "1", out, "a.png", out, "b.png" }
-                                 << "one file";
-    QTest::newRow("unknown option") << QStringList{ "--bogus" } << "bogus";
-    QTest::newRow("jpg") << QStringList{ "--shade", "1", out, "a.jpg" }
-                         << "unsupported format '.jpg': use .png, .bmp or .ppm";
-    QTest::newRow("gif, upper case")
-            << QStringList{ "--shade", "1", out, "A.GIF" } << "unsupported format '.GIF'";
-    QTest::newRow("Qt's option on the command line")
-            << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" }
-            << "Unknown option 'platform'";
-    QTest::newRow("stray argument") << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
-    QTest::newRow("repeat 0") << QStringList{ "--shade", "1x0", out, "a.png" } << "1 to 999999999";
-    QTest::newRow("repeat too large")
-            << QStringList{ "--shade", "1x1000000000", out, "a.png" } << "1 to 999999999";
-    QTest::newRow("repeat not a number")
-            << QStringList{ "--shade", "1xx", out, "a.png" } << "RxN:r,g,b";
-    QTest::newRow("verify without files") << QStringList{ "--verify" } << "at least one FILE";
-    QTest::newRow("verify and shade")
-            << QStringList{ "--verify", "a.png", "--shade", "1" } << "no other option";
-    QTest::newRow("two recipes") << QStringList{ "--recipe", "a.png", "--recipe", "b.png" }
-                                 << "--recipe takes one FILE";
-}
-
-void tst_Picture::badArguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
-    const CommandLine commandLine = parseCommandLine(QStringList{ "vellumor" } + arguments);
-    QCOMPARE(commandLine.action, CommandLine::Action::Fail);
-    QVERIFY2(commandLine.error.contains(error), qPrintable(commandLine.error));
-
-    // The real program: exit status 2, one line on stderr, nothing written.
-    const Run run = runProgram(arguments, m_folder.path());
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.out.isEmpty());
-    QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.startsWith("vellumor: "), run.err.constData());
-    QVERIFY2(run.err.contains("usage: vellumor --shade R[xN][:r,g,b]"), run.err.constData());
-    QVERIFY(entries(m_folder.path()).isEmpty());
-}
-
-void tst_Picture::renderToFile_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png") << "out.png" << QByteArray("png");
-    QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp");
-    QTest::newRow("ppm") << "out.ppm" << QByteArray("ppm");
-    QTest::newRow("upper case") << "OUT.PPM" << QByteArray("ppm");
-    QTest::newRow("no extension: png") << "out" << QByteArray("png");
-}
-
-void tst_Picture::renderToFile()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QByteArray, format);
-    // Replacing an existing file, too.
-    QFile existing(m_folder.filePath(fileName));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
-
-    const Run run = runProgram({ "--shade", "20", "--shade", "20:255,0,0", "--output", fileName },
-                               m_folder.path());
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.isEmpty() && run.err.isEmpty());
-    QCOMPARE(entries(m_folder.path()), QStringList{ fileName });
-    QImageReader reader(m_folder.filePath(fileName));
-    QCOMPARE(reader.format(), format);
-    shading::NoiseGenerator noise;
-    MemorySurface surface;
-    shading::shadeArea(noise, 20, shading::StartColor, surface);
-    shading::shadeArea(noise, 20, { 255, 0, 0 }, surface);
-    QCOMPARE(bgrBytes(reader.read()), surface.bytes);
-}
-
-void tst_Picture::renderToStandardOutput()
-{
-    const Run run = runProgram({ "--shade", "0:255,255,255", "--output", "-" }, m_folder.path());
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.err.isEmpty());
-    QVERIFY(entries(m_folder.path()).isEmpty());
-    QCOMPARE(bgrBytes(QImage::fromData(run.out, "PNG")),
-             PanelFixture::expectedPicture({ 0 }, { 255, 255, 255 }));
-}
-
-void tst_Picture::outputTargets_data()
-{
-    // Each row is a shell script run in an empty folder, with $0 the program
-    // and $P standing for "--shade 20 --output"; the file `written` must then
-    // hold the command line's PNG, and `check` must succeed.
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("error"); // the one line on standard error; empty: none
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("check");
-    const QString name255 = QString(251, u'n') + ".png";
-    // clang-format off
-    QTest::newRow("new name")             << "\"$0\" $P new.png" << 0 << "" << "new.png" << "test \"$(ls -A)\" = new.png";
-    QTest::newRow("existing file")        << "printf old > x.png; chmod 640 x.png; \"$0\" $P x.png" << 0 << "" << "x.png"
-                                          << "test \"$(stat -c %a x.png)\" = 640 && test \"$(ls -A)\" = x.png";
-    QTest::newRow("symbolic link")        << "printf old > t.png; ln -s t.png l.png; \"$0\" $P l.png" << 0 << "" << "t.png" << "test -L l.png";
-    QTest::newRow("FIFO with a reader")   << "mkfifo f; cat f > got.png & \"$0\" $P f; s=$?; wait; exit $s" << 0 << "" << "got.png" << "test -p f";
-    QTest::newRow("descriptor, a pipe")   << "\"$0\" $P /proc/self/fd/1 | cat > got.png" << 0 << "" << "got.png" << "true";
-    QTest::newRow("standard output")      << "\"$0\" $P - > got.png" << 0 << "" << "got.png" << "true";
-    QTest::newRow("255-byte name")        << "printf old > " + name255 + "; \"$0\" $P " + name255 << 0 << "" << name255
-                                          << "test \"$(ls -A)\" = " + name255;
-    QTest::newRow("name not UTF-8")       << "\"$0\" $P \"$(printf 'bad\\377.png')\"" << 0 << "" << "got.png"
-                                          << "test -f \"$(printf 'bad\\377.png')\" && test \"$(ls -A | wc -l)\" = 1"
-                                             " && mv \"$(printf 'bad\\377.png')\" got.png";
-    QTest::newRow("folder")               << "mkdir d; \"$0\" $P d" << 1 << "vellumor: cannot write d: Is a directory" << ""
-                                          << "test -z \"$(ls -A d)\"";
-    QTest::newRow("missing folder")       << "\"$0\" $P m/x.png" << 1 << "vellumor: cannot write m/x.png: No such file or directory"
-                                          << "" << "test -z \"$(ls -A)\"";
-    QTest::newRow("name too long")        << "\"$0\" $P n" + name255 << 1 << "File name too long" << "" << "test -z \"$(ls -A)\"";
-    QTest::newRow("jpg")                  << "\"$0\" $P x.jpg" << 2 << "unsupported format '.jpg': use .png, .bmp or .ppm" << ""
-                                          << "test -z \"$(ls -A)\"";
-    QTest::newRow("closed standard output") << "\"$0\" $P - >&-" << 1 << "vellumor: cannot write standard output: Bad file descriptor"
-                                          << "" << "true";
-    QTest::newRow("broken pipe")          << "{ \"$0\" $P -; echo $? > s; } | true; exit $(cat s)" << 1
-                                          << "vellumor: cannot write standard output: Broken pipe" << "" << "true";
-    // clang-format on
-    if (::geteuid() != 0)
-        return;
-    // Devices and a full file system of the test's own, in its folder.
-    // clang-format off
-    QTest::newRow("device")               << "mknod null c 1 3; \"$0\" $P null" << 0 << "" << "" << "test -c null";
-    QTest::newRow("full device")          << "mknod full c 1 7; \"$0\" $P full" << 1
-                                          << "vellumor: cannot write full: No space left on device" << "" << "test -c full";
-    // A file the user may write in a folder they may not: written in place.
-    QTest::newRow("unwritable folder")    << "chmod 755 .; mkdir ro; printf old > ro/x.png; chown nobody ro/x.png; chmod 555 ro;"
-                                             " setpriv --reuid=nobody --regid=nogroup --clear-groups \"$0\" $P ro/x.png"
-                                          << 0 << "" << "ro/x.png" << "test \"$(ls -A ro)\" = x.png && chmod 755 ro";
-    // clang-format on
-    if (!canMountFileSystems())
-        return;
-    // clang-format off
-    QTest::newRow("full file system")     << "mkdir s && mount -t tmpfs -o size=64k tmpfs s || exit 99; printf old > s/x.png;"
-                                             " \"$0\" $P s/x.png; r=$?; ls -A s > list; cat s/x.png > kept; umount s; exit $r"
-                                          << 1 << "vellumor: cannot write s/x.png: No space left on device" << ""
-                                          << "test \"$(cat list)\" = x.png && test \"$(cat kept)\" = old";
-    // clang-format on
-}
-
-void tst_Picture::outputTargets()
-{
-    QFETCH(QString, script);
-    QFETCH(int, exitCode);
-    QFETCH(QString, error);
-    QFETCH(QString, written);
-    QFETCH(QString, check);
-    const QString folder = m_folder.path();
-    const Run run = runScript("P='--shade 20 --output'; " + script, folder);
-    QCOMPARE(run.exitCode, exitCode);
-    if (error.isEmpty()) {
-        QVERIFY2(run.err.isEmpty(), run.err.constData());
-    } else {
-        QCOMPARE(run.err.count('\n'), 1);
-        QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
-    }
-    QCOMPARE(runScript(check, folder).exitCode, 0);
-    if (!written.isEmpty())
-        QCOMPARE(fileBytes(m_folder.filePath(written)), commandLineFile({ "20" }, "expected.png"));
-    QVERIFY(!QDir(folder).entryList({ ".vellumor-*" }, QDir::Hidden | QDir::Files).size());
-}
-
-void tst_Picture::chooseMode_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<Mode>("mode");
-    QTest::addColumn<QString>("error");
-    // clang-format off
-    QTest::newRow("none")                 << QStringList{} << Mode::Windows << "";
-    QTest::newRow("a bare --")            << QStringList{ "--" } << Mode::Windows << "";
-    QTest::newRow("Qt's options")         << QStringList{ "-platform", "xcb", "-style=fusion", "--session", "1_2", "-reverse",
-                                                          "-display", ":3", "-qwindowgeometry", "300x300+0+0",
-                                                          "-stylesheet", "s.qss" } << Mode::Windows << "";
-    QTest::newRow("ours")                 << QStringList{ "--shade", "1", "--output", "a.png" } << Mode::CommandLine << "";
-    QTest::newRow("ours, with =")         << QStringList{ "--output=a.png", "--shade=1" } << Mode::CommandLine << "";
-    QTest::newRow("help")                 << QStringList{ "-h" } << Mode::CommandLine << "";
-    QTest::newRow("version after Qt's")   << QStringList{ "-style", "fusion", "--version" } << Mode::CommandLine << "";
-    QTest::newRow("neither")              << QStringList{ "--bogus" } << Mode::Wrong << "unknown option '--bogus'";
-    QTest::newRow("a word")               << QStringList{ "picture.png" } << Mode::Wrong << "unexpected argument 'picture.png'";
-    QTest::newRow("after --")             << QStringList{ "--", "-style" } << Mode::Wrong << "unexpected argument '-style'";
-    QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value";
-    // clang-format on
-}
-
-void tst_Picture::chooseMode()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(Mode, mode);
-    QFETCH(QString, error);
-    QString said;
-    QCOMPARE(::chooseMode(QStringList{ "vellumor" } + arguments, &said), mode);
-    QCOMPARE(said, error);
-    if (mode != Mode::Wrong)
-        return;
-    // The real program, without a display: the argument is what it names.
-    const Run run = runProgram(arguments, m_folder.path());
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.startsWith("vellumor: " + error.toUtf8()), run.err.constData());
-}
-
-void tst_Picture::helpAndVersion()
-{
-    const Run help = runProgram({ "--help" }, m_folder.path());
-    QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("--shade") && help.out.contains("--output"));
-    QVERIFY(help.out.contains("Examples:\n  vellumor --shade"));
-    QVERIFY(help.out.contains("--verify") && help.out.contains("--recipe <FILE>"));
-    QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
-    const Run version = runProgram({ "--version" }, m_folder.path());
-    QCOMPARE(version.exitCode, 0);
-    QVERIFY2(QRegularExpression("^vellumor \\d+\\.\\d+\\.\\d+\n$")
-                     .match(QString::fromUtf8(version.out))
-                     .hasMatch(),
-             version.out.constData());
 }
 
 void tst_Picture::commandLineEqualsWindows()

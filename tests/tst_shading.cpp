@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shading core: the noise generator and the exact shading arithmetic.
 
+#include "arithmetic.h"
 #include "memorysurface.h"
 #include "noise.h"
 #include "noisesteps.h"
@@ -218,9 +219,9 @@ void tst_Shading::channelIsExactQuotient()
 {
     // Whole and half brightnesses, where a product may be an exact multiple of 255.
     for (int c = 0; c < 256; ++c) {
-        QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), 255.0)), c);
+        QCOMPARE(int(shading::channelFromDouble(std::uint8_t(c), 255.0)), c);
         for (int twice = 0; twice <= 510; ++twice)
-            QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), twice / 2.0)),
+            QCOMPARE(int(shading::channelFromDouble(std::uint8_t(c), twice / 2.0)),
                      exactChannel(c, twice / 2.0));
     }
     // Brightnesses as the loop forms them, and the doubles right beside each
@@ -233,7 +234,7 @@ void tst_Shading::channelIsExactQuotient()
         const double v = shading::limitBrightness(
                 shading::brightness(noise.NextNoise(), roughness, ramp[s]));
         const int c = int(noise.NextNoise() * 256);
-        QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), v)), exactChannel(c, v));
+        QCOMPARE(int(shading::channelFromDouble(std::uint8_t(c), v)), exactChannel(c, v));
     }
     for (int c = 1; c < 256; ++c) {
         for (int k = 1; k <= c; ++k) {
@@ -241,7 +242,8 @@ void tst_Shading::channelIsExactQuotient()
             for (double v :
                  { std::nextafter(boundary, 0.0), boundary, std::nextafter(boundary, 256.0) }) {
                 if (v <= 255.0 && std::ldexp(v, 52) == std::floor(std::ldexp(v, 52)))
-                    QCOMPARE(int(shading::scaleChannel(std::uint8_t(c), v)), exactChannel(c, v));
+                    QCOMPARE(int(shading::channelFromDouble(std::uint8_t(c), v)),
+                             exactChannel(c, v));
             }
         }
     }

@@ -30,14 +30,13 @@ void tst_Startup::platform_data()
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("chosen");
-    QTest::newRow("X only") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
-    QTest::newRow("Wayland only: natively")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("wayland");
-    QTest::newRow("both: X through XWayland")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("both, Wayland chosen")
-            << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
-    QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    // clang-format off
+    QTest::newRow("X only")                   << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
+    QTest::newRow("Wayland only: natively")   << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("wayland");
+    QTest::newRow("both: X through XWayland") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
+    QTest::newRow("both, Wayland chosen")     << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
+    QTest::newRow("none")                     << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    // clang-format on
 }
 
 void tst_Startup::platform()
@@ -54,18 +53,12 @@ void tst_Startup::withoutDisplay_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("said");
-    QTest::newRow("DISPLAY unset") << ""
-                                   << ""
-                                   << "no display is set";
-    QTest::newRow("no such display") << "DISPLAY"
-                                     << ":9999"
-                                     << "the display ':9999' cannot";
-    QTest::newRow("garbage") << "DISPLAY"
-                             << "garbage"
-                             << "the display 'garbage' cannot";
-    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
-                                      << "bogus"
-                                      << "the platform 'bogus' cannot";
+    // clang-format off
+    QTest::newRow("DISPLAY unset")    << "" << "" << "no display is set";
+    QTest::newRow("no such display")  << "DISPLAY" << ":9999" << "the display ':9999' cannot";
+    QTest::newRow("garbage")          << "DISPLAY" << "garbage" << "the display 'garbage' cannot";
+    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM" << "bogus" << "the platform 'bogus' cannot";
+    // clang-format on
 }
 
 void tst_Startup::withoutDisplay()

@@ -3,7 +3,7 @@
 
 #include "Graph2d.h"
 #include "accessible.h"
-#include "application.h"
+#include "failure.h"
 #include "frameplacement.h"
 
 #include <QCoreApplication>
@@ -78,7 +78,6 @@ void TControlPanel::SetDraw2D()
     drawing->resize(shading::ImageSize, shading::ImageSize);
     drawing->PrepareImage(shading::ImageSize, shading::ImageSize);
     drawing->FillImage(255, 255, 255);
-    drawing->show();
 
     AreaRed = shading::StartColor.red;
     AreaGreen = shading::StartColor.green;
@@ -146,7 +145,7 @@ void TControlPanel::paintIndicator()
     ImageView *indicator = ui.ColorIndicator;
     if (!indicator->hasPicture())
         indicator->setPictureSize(indicator->size());
-    indicator->fill(QColor(AreaRed, AreaGreen, AreaBlue));
+    indicator->fill(toQColor(shadingColor()));
     indicator->setAccessibleDescription(tr("Shading colour: red %1, green %2, blue %3")
                                                 .arg(AreaRed)
                                                 .arg(AreaGreen)

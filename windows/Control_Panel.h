@@ -75,5 +75,6 @@ private:
     std::uint8_t AreaBlue = 0;
 };
 
-// The program's one control panel.
+// The program's one control panel, set once when it is created; nothing in the
+// program reads it.
 extern QPointer<TControlPanel> ControlPanel;

@@ -2,7 +2,7 @@
 #include "Graph2d.h"
 
 #include "accessible.h"
-#include "application.h"
+#include "failure.h"
 #include "picturefile.h"
 #include "recipe.h"
 

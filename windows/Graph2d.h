@@ -78,5 +78,6 @@ private:
     const shading::Recipe *m_recipe = nullptr;
 };
 
-// The program's one drawing window.
+// The program's one drawing window. Set once, by the control panel that owns
+// it; the program reaches the window through its owner (TControlPanel::drawing()).
 extern QPointer<TDraw2D> Draw2D;

@@ -101,8 +101,15 @@ void ColorDialogWindow::expand()
     ui.hueBox->setFocus(Qt::OtherFocusReason);
     // Grown, it may reach past the edge of a small screen.
     layout()->activate();
-    if (auto *placement = findChild<FramePlacement *>())
-        placement->keepOnScreen();
+    if (m_placement)
+        m_placement->keepOnScreen();
+}
+
+void ColorDialogWindow::placeOn(const QRect &screen)
+{
+    m_placement = new FramePlacement(this, [screen](QSize frameSize) {
+        return screen.topLeft() + centredPlacement(screen.size(), frameSize);
+    });
 }
 
 void ColorDialogWindow::addToCustomColors()
@@ -165,11 +172,7 @@ bool ColorDialog::execute()
     ColorDialogWindow window(m_owner);
     window.setCustomColors(m_customColors);
     window.setCurrentColor(toQColor(toColor(m_color)));
-    const QRect screen =
-            (m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry();
-    new FramePlacement(&window, [screen](QSize frameSize) {
-        return screen.topLeft() + centredPlacement(screen.size(), frameSize);
-    });
+    window.placeOn((m_owner ? m_owner->screen() : QGuiApplication::primaryScreen())->geometry());
 
     const bool confirmed = window.exec() == QDialog::Accepted;
     if (confirmed) {

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+class FramePlacement;
+
 // Where a dialog of `dialogSize` goes on a screen of `screenSize`: centred
 // horizontally, its top at one third of the height it leaves free.
 QPoint centredPlacement(QSize screenSize, QSize dialogSize);
@@ -40,6 +42,10 @@ public:
     QList<QColor> customColors() const;
     void setCustomColors(const QList<QColor> &colors);
 
+    // Places the window on `screen` by centredPlacement(), and keeps it whole
+    // there when it grows.
+    void placeOn(const QRect &screen);
+
     bool isExpanded() const;
     void expand();
     void addToCustomColors();
@@ -52,6 +58,7 @@ private:
 
     Ui::ColorDialogWindow ui;
     QColor m_current;
+    FramePlacement *m_placement = nullptr; // a child, once placed
 };
 
 class ColorDialog

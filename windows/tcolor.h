@@ -5,7 +5,7 @@
 // byte 0, as the colour dialog hands it over. This is the one place where
 // such a number is made from three bytes or split into them again.
 
-#include "arithmetic.h"
+#include "vocabulary.h"
 
 #include <QColor>
 

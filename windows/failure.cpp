@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "failure.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+QString applicationTitle()
+{
+    return titleForProgram(QCoreApplication::applicationFilePath());
+}
+
+QString titleForProgram(const QString &programPath)
+{
+    const QString program = QFileInfo(programPath).fileName();
+    QString stem = program.section(u'.', 0, 0).toLower();
+    if (stem.isEmpty())
+        return stem;
+    return stem.front().toUpper() + stem.mid(1);
+}
+
+void reportFailure(const std::exception_ptr &failure)
+{
+    QString message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QObject::tr("An unknown failure occurred.");
+    }
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok);
+    box.exec();
+}
