@@ -9,7 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
     libbenchmark-dev
     # the core's byte tests: the ramp's definition, other compilers and processors
-    libmpfr-dev g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf qemu-user
+    libmpfr-dev g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf
+    g++-s390x-linux-gnu qemu-user
     clang-format clang-tidy
     clang libclang-rt-14-dev
     desktop-file-utils appstream

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON
+scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
+    -DVELLUMOR_REQUIRE_BYTES_EVERYWHERE=ON
 ctest --test-dir build --output-on-failure --no-tests=error
 
 scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \

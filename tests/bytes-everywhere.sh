@@ -6,13 +6,8 @@
 # run under qemu's user-mode emulation.
 #
 #   tests/bytes-everywhere.sh SOURCE_DIR WORK_DIR
+#   tests/bytes-everywhere.sh --missing    (lists the tools it needs and lacks)
 set -euo pipefail
-source_dir="$(cd "$1" && pwd)"
-work="$2"
-mkdir -p "$work"
-digests="$source_dir/tests/data/shading-digests.txt"
-sources=("$source_dir/tests/tst_bytes.cpp" "$source_dir"/shading/*.cpp)
-includes=(-I"$source_dir/shading" -I"$source_dir/tests")
 
 # name | compiler and flags | how to run the result
 builds=(
@@ -27,7 +22,25 @@ builds=(
     "i386 (x87, excess precision)|i686-linux-gnu-g++ -O2|qemu-i386 -L /usr/i686-linux-gnu"
     "arm64 (128-bit long double)|aarch64-linux-gnu-g++ -O2|qemu-aarch64 -L /usr/aarch64-linux-gnu"
     "armhf (64-bit long double)|arm-linux-gnueabihf-g++ -O2|qemu-arm -L /usr/arm-linux-gnueabihf"
+    "s390x (big-endian)|s390x-linux-gnu-g++ -O2|qemu-s390x -L /usr/s390x-linux-gnu"
 )
+
+if [ "${1:-}" = --missing ]; then
+    for build in "${builds[@]}"; do
+        IFS='|' read -r _ compile run <<<"$build"
+        for tool in "${compile%% *}" ${run:+"${run%% *}"}; do
+            command -v "$tool" >/dev/null || echo "$tool"
+        done
+    done | sort -u
+    exit 0
+fi
+
+source_dir="$(cd "$1" && pwd)"
+work="$2"
+mkdir -p "$work"
+digests="$source_dir/tests/data/shading-digests.txt"
+sources=("$source_dir/tests/tst_bytes.cpp" "$source_dir"/shading/*.cpp)
+includes=(-I"$source_dir/shading" -I"$source_dir/tests")
 
 # Builds and checks one entry; its report goes to $work/NAME.log.
 check() {
@@ -52,11 +65,12 @@ check() {
     } >"$binary.log"
 }
 
-# Two at a time: the emulated runs take a while.
+# As many at a time as the machine has cores: the emulated runs take a while.
+cores="$(nproc)"
 for build in "${builds[@]}"; do
     IFS='|' read -r name compile run <<<"$build"
     check "$name" "$compile" "$run" &
-    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
+    while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
         wait -n || true
     done
 done
