@@ -27,6 +27,12 @@ namespace {
 // 96 dots per inch, the resolution a picture file states; never the screen's,
 // which would make the same picture's files differ from machine to machine.
 constexpr int DotsPerMeter = 3780;
+// PNG is written with zlib's fastest level, 1 (Qt's quality q selects level
+// (100 - q) * 9 / 91, so 85). The noise in a shading leaves little for the
+// slower levels to find: at roughness 20 it is 4 to 6 times quicker than the
+// default level and no larger (100 KB against 107 KB). A smooth picture
+// (roughness 0) takes 31 KB instead of 4 KB.
+constexpr int PngQuality = 85;
 
 // The text chunks a PNG carries, and the largest picture file read back.
 constexpr char SoftwareKey[] = "Software";
@@ -271,6 +277,8 @@ QByteArray encode(const QImage &picture, Format format, const std::string &recip
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, extension(format).mid(1));
+    if (format == Format::Png)
+        writer.setQuality(PngQuality);
     if (!writer.write(fixed))
         return {};
     return bytes;
