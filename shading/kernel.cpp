@@ -190,6 +190,32 @@ VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
     return _mm256_srli_epi32(_mm256_mullo_epi32(f, _mm256_set1_epi32(0x8081)), 23);
 }
 
+// floor(c * v / 255) for eight limited brightnesses v, from t = floor(v * 2^15)
+// and on 32-bit integers. With v * 2^15 = t + e (0 <= e < 1) and D = 255 * 2^15,
+// the result floor(c * (t + e) / D) lies between floor(c * t / D) and
+// floor((c * t + 255) / D), since c * e < c <= 255; where the two agree it is
+// that value. Both numerators stay below 255 * 255 * 2^15 + 256 < 2^31, and
+// floor(x / D) = floor(floor(x / 2^15) / 255), the inner quotient below 2^16,
+// which divideBy255 divides: (y * 0x8081) >> 23, here as the high 16 bits of a
+// 16-bit product shifted on by 7. Lanes where the bounds differ (about one in
+// 2^15) are marked in `unsure`, for the exact route.
+// floor(x / (255 * 2^15)) for 0 <= x < 2^31, in each 32-bit lane.
+VELLUMOR_AVX2 __m256i divideFixedAvx2(__m256i x)
+{
+    return _mm256_srli_epi32(
+            _mm256_mulhi_epu16(_mm256_srli_epi32(x, 15), _mm256_set1_epi32(0x8081)), 7);
+}
+
+VELLUMOR_AVX2 __m256i channelFixedAvx2(__m256i c, __m256i t, __m256i &unsure)
+{
+    const __m256i ct = _mm256_mullo_epi32(c, t);
+    const __m256i low = divideFixedAvx2(ct);
+    unsure = _mm256_or_si256(
+            unsure,
+            _mm256_xor_si256(low, divideFixedAvx2(_mm256_add_epi32(ct, _mm256_set1_epi32(255)))));
+    return low;
+}
+
 // Pixels packed as blue | green << 8 | red << 16 go out as three bytes each:
 // each 128-bit lane drops its fourth bytes, then the lanes close up.
 VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
@@ -226,6 +252,8 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
     const __m256i centre = _mm256_set1_epi32(int(0x80000000u));
     const __m256d blue = _mm256_set1_pd(color.blue), green = _mm256_set1_pd(color.green),
                   red = _mm256_set1_pd(color.red);
+    const __m256i blueI = _mm256_set1_epi32(color.blue), greenI = _mm256_set1_epi32(color.green),
+                  redI = _mm256_set1_epi32(color.red);
 
     for (int x = 0; x < ImageSize; x += Lanes) {
         if (x > 0)
@@ -234,10 +262,20 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
         const __m256d vLow = brightnessAvx2(_mm256_castsi256_si128(centred), scale, ramp + x);
         const __m256d vHigh =
                 brightnessAvx2(_mm256_extracti128_si256(centred, 1), scale, ramp + x + 4);
+        const __m256d toFixed = _mm256_set1_pd(0x1p15);
+        const __m256i t = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_mul_pd(vHigh, toFixed)),
+                                           _mm256_cvttpd_epi32(_mm256_mul_pd(vLow, toFixed)));
+        __m256i unsure = _mm256_setzero_si256();
+        __m256i b = channelFixedAvx2(blueI, t, unsure);
+        __m256i g = channelFixedAvx2(greenI, t, unsure);
+        __m256i r = channelFixedAvx2(redI, t, unsure);
+        if (!_mm256_testz_si256(unsure, unsure)) {
+            b = channelAvx2(blue, vLow, vHigh);
+            g = channelAvx2(green, vLow, vHigh);
+            r = channelAvx2(red, vLow, vHigh);
+        }
         const __m256i packed = _mm256_or_si256(
-                channelAvx2(blue, vLow, vHigh),
-                _mm256_or_si256(_mm256_slli_epi32(channelAvx2(green, vLow, vHigh), 8),
-                                _mm256_slli_epi32(channelAvx2(red, vLow, vHigh), 16)));
+                b, _mm256_or_si256(_mm256_slli_epi32(g, 8), _mm256_slli_epi32(r, 16)));
         storePixelsAvx2(packed, row + 3 * x);
     }
     noise = NoiseGenerator(_mm256_extract_epi32(states, Lanes - 1));

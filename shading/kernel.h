@@ -18,9 +18,11 @@
 // The portable path takes the brightness from one double multiply-add, which
 // rounds once on every processor, x87 included (kernel.cpp says why), and
 // scales the colour by exact integer thresholds made once for a colour. The
-// vector paths (x86-64 only) advance 16 or
-// 8 lanes of the generator at once with the jumped-ahead step; every path
-// steps it once per pixel in row order.
+// vector paths (x86-64 only) advance 16 or 8 lanes of the generator at once
+// with the jumped-ahead step; the 8-lane one scales the colour on 32-bit
+// integers from floor(v * 2^15), which brackets the result between two
+// bounds, and takes the exact route above for the rare lanes where the bounds
+// differ. Every path steps the generator once per pixel in row order.
 
 #include "arithmetic.h"
 #include "noise.h"
