@@ -173,10 +173,10 @@ void tst_Recipe::roundTrip_data()
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<QString>("fileName");
     // clang-format off
-    QTest::newRow("png")                  << "--shade 20" << "a.png";
+    QTest::newRow("png")                   << "--shade 20" << "a.png";
     QTest::newRow("ppm, colours, repeats") << "--shade 20x3 --shade 40:255,0,0 --shade 0x2:0,0,0" << "b.ppm";
-    QTest::newRow("name to quote")        << "--shade 7" << "it's a picture.png";
-    QTest::newRow("a long count")         << "--shade 255x999999999:1,2,3" << "c.PNG";
+    QTest::newRow("name to quote")         << "--shade 7" << "it's a picture.png";
+    QTest::newRow("a long count")          << "--shade 255x999999999:1,2,3" << "c.PNG";
     // clang-format on
 }
 

@@ -146,8 +146,5 @@ void TControlPanel::paintIndicator()
     if (!indicator->hasPicture())
         indicator->setPictureSize(indicator->size());
     indicator->fill(toQColor(shadingColor()));
-    indicator->setAccessibleDescription(tr("Shading colour: red %1, green %2, blue %3")
-                                                .arg(AreaRed)
-                                                .arg(AreaGreen)
-                                                .arg(AreaBlue));
+    indicator->setAccessibleDescription(tr("Shading colour: %1").arg(colorWords(shadingColor())));
 }

@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "picturefile.h"
 #include "recipe.h"
+#include "tcolor.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -31,12 +32,10 @@ QString describe(const shading::Recipe *recipe)
     if (!recipe || recipe->empty())
         return TDraw2D::tr("Blank picture: no shading yet");
     const shading::ShadingRun &last = recipe->runs().back();
-    return TDraw2D::tr("Picture after shading %1: roughness %2, red %3, green %4, blue %5")
+    return TDraw2D::tr("Picture after shading %1: roughness %2, %3")
             .arg(recipe->shadings())
             .arg(last.roughness)
-            .arg(last.color.red)
-            .arg(last.color.green)
-            .arg(last.color.blue);
+            .arg(colorWords(last.color));
 }
 
 } // namespace

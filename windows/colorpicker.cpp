@@ -2,6 +2,7 @@
 #include "colorpicker.h"
 
 #include "accessible.h"
+#include "tcolor.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -200,7 +201,7 @@ QString ColorGrid::describeSlot(int index) const
     const QColor color = m_colors.value(index);
     if (!color.isValid())
         return tr("empty custom colour");
-    return tr("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
+    return colorWords(toColor(color));
 }
 
 void ColorGrid::announceCurrent()

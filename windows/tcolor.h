@@ -3,11 +3,14 @@
 
 // TColor: a colour as one number, red + 256 green + 65536 blue with the top
 // byte 0, as the colour dialog hands it over. This is the one place where
-// such a number is made from three bytes or split into them again.
+// such a number is made from three bytes or split into them again. And the
+// words a colour is read out in, to assistive technology.
 
 #include "vocabulary.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QString>
 
 #include <cstdint>
 
@@ -36,4 +39,13 @@ inline QColor toQColor(shading::Color color)
 inline shading::Color toColor(const QColor &color)
 {
     return { std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()) };
+}
+
+// "red 200, green 180, blue 80"
+inline QString colorWords(shading::Color color)
+{
+    return QCoreApplication::translate("Color", "red %1, green %2, blue %3")
+            .arg(color.red)
+            .arg(color.green)
+            .arg(color.blue);
 }
