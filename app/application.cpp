@@ -4,12 +4,19 @@
 #include "failure.h"
 #include "identity.h"
 
+#include <QIcon>
+
 #include <cstdlib>
 #include <stdexcept>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setProgramIdentity();
+    // The windows' titles are the program's own, so no display name to add to them.
+    setDesktopFileName(DesktopId);
+    // Installed, the icon comes from the theme; elsewhere from the copy built in.
+    setWindowIcon(QIcon::fromTheme(DesktopId,
+                                   QIcon(QString(":/icons/%1.png").arg(QLatin1String(DesktopId)))));
 }
 
 Application::~Application() = default;

@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <array>
 #include <csignal>
@@ -54,13 +53,20 @@ int qtOptionLength(QStringView argument)
     return 0;
 }
 
-bool isOwnOption(const QString &argument)
+// The program's own options, and those of them that may take their value after "=".
+constexpr std::array OwnOptions = { "--shade", "--output", "--recipe", "--verify",
+                                    "-h",      "--help",   "--version" };
+constexpr std::array OwnOptionsWithValue = { "--shade=", "--output=", "--recipe=" };
+
+bool isOwnOption(QStringView argument)
 {
-    static const QRegularExpression own(
-            QStringLiteral("^(--shade(=.*)?|--output(=.*)?|--recipe(=.*)?|--verify|-h|--help|"
-                           "--version)$"),
-            QRegularExpression::DotMatchesEverythingOption);
-    return own.match(argument).hasMatch();
+    for (const char *name : OwnOptions)
+        if (argument == QLatin1String(name))
+            return true;
+    for (const char *name : OwnOptionsWithValue)
+        if (argument.startsWith(QLatin1String(name)))
+            return true;
+    return false;
 }
 
 // Options are made afresh for each parser: QCommandLineParser keeps pointers to none of them.
@@ -226,11 +232,12 @@ QString commandLineHelp()
     return parser.helpText();
 }
 
-QImage renderPicture(const shading::Recipe &recipe)
+picturefile::Picture renderPicture(const shading::Recipe &recipe)
 {
     shading::Picture picture;
     shading::renderRecipe(recipe, picture);
-    return picturefile::fromSurface(picture.bytes.data(), shading::ImageSize, shading::ImageSize);
+    // The surface's rows are the file's: taken over whole, not copied.
+    return { shading::ImageSize, shading::ImageSize, std::move(picture.bytes) };
 }
 
 Verdict verify(const QString &file, const picturefile::ReadPicture &read)
@@ -244,21 +251,18 @@ Verdict verify(const QString &file, const picturefile::ReadPicture &read)
     if (!recipe)
         return { QString("%1: cannot read: its recipe is wrong: %2")
                          .arg(file, QString::fromStdString(error)) };
-    const QImage expected = renderPicture(*recipe);
-    const QImage found = read.picture.convertToFormat(QImage::Format_RGB888);
-    if (found.size() != expected.size())
+    const picturefile::Picture expected = renderPicture(*recipe);
+    const picturefile::Picture &found = read.picture;
+    if (found.width != expected.width || found.height != expected.height)
         return { QString("%1: differs from its recipe: it is %2 x %3 pixels, not %4 x %4")
                          .arg(file)
-                         .arg(found.width())
-                         .arg(found.height())
+                         .arg(found.width)
+                         .arg(found.height)
                          .arg(shading::ImageSize) };
     qint64 differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        const uchar *a = expected.constScanLine(y);
-        const uchar *b = found.constScanLine(y);
-        for (int x = 0; x < 3 * expected.width(); x += 3)
-            differing += a[x] != b[x] || a[x + 1] != b[x + 1] || a[x + 2] != b[x + 2];
-    }
+    for (std::size_t i = 0; i < expected.bgr.size(); i += 3)
+        differing += expected.bgr[i] != found.bgr[i] || expected.bgr[i + 1] != found.bgr[i + 1]
+                || expected.bgr[i + 2] != found.bgr[i + 2];
     if (differing != 0)
         return { QString("%1: differs from its recipe in %2 pixels").arg(file).arg(differing) };
     return { QString("%1: matches (%2 shadings)").arg(file).arg(recipe->shadings()), true };
@@ -380,7 +384,7 @@ int runCommandLine(int argc, char *argv[])
 
     // A reader that goes away is a failure to write, said as such, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    const QImage picture = renderPicture(commandLine.recipe);
+    const picturefile::Picture picture = renderPicture(commandLine.recipe);
     const std::string recipe = commandLine.recipe.text();
     QString reason;
     QString target;

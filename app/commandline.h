@@ -22,7 +22,6 @@
 #include "picturefile.h"
 #include "recipe.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -58,7 +57,7 @@ QString wrongArguments(const QString &error);
 void holdClosedStandardStreams();
 
 // The picture the recipe makes, from the start of a run.
-QImage renderPicture(const shading::Recipe &recipe);
+picturefile::Picture renderPicture(const shading::Recipe &recipe);
 
 // Whether `file`, read as `read`, holds the picture its recipe makes, and
 // the line --verify prints for it.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Who the program is to the desktop: its name, its version, the desktop entry
-// and icon id it shares with the metainfo, and (with windows) its icon, which
-// every window shows. Installed, the icon comes from the theme; elsewhere
-// from a copy built into the program.
+// Who the program is: its name and version, and the id its desktop entry,
+// icon and metainfo share. The application object (application.h) adds the
+// desktop entry and the icon for the windows.
 
 constexpr char DesktopId[] = "org.vellumor.Vellumor";
+// Sets the application's name and version.
 void setProgramIdentity();

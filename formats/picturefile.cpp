@@ -3,15 +3,17 @@
 
 #include "recipe.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <png.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,35 +29,375 @@ namespace {
 // 96 dots per inch, the resolution a picture file states; never the screen's,
 // which would make the same picture's files differ from machine to machine.
 constexpr int DotsPerMeter = 3780;
-// PNG is written with zlib's fastest level, 1 (Qt's quality q selects level
-// (100 - q) * 9 / 91, so 85). The noise in a shading leaves little for the
-// slower levels to find: at roughness 20 it is 4 to 6 times quicker than the
-// default level and no larger (100 KB against 107 KB). A smooth picture
-// (roughness 0) takes 31 KB instead of 4 KB.
-constexpr int PngQuality = 85;
 
-// The text chunks a PNG carries, and the largest picture file read back.
+// PNG is written with zlib's fastest level and no row filter. The noise in a
+// shading leaves little for slower levels or filters to find, and filtering
+// only scatters it: at roughness 20 this makes 91 KB in 2 ms, where libpng's
+// adaptive filters make 100 KB in 3.4 ms and zlib's default level 107 KB in
+// 30 ms; a smooth picture takes 5 KB.
+constexpr int PngLevel = 1;
+constexpr int PngFilters = PNG_FILTER_NONE;
+// A recipe longer than this goes into a compressed text chunk.
+constexpr std::size_t LongText = 256;
+
+// The text chunks a PNG carries, the largest picture file read back, and the
+// most bytes of pixels a file may ask for.
 constexpr char SoftwareKey[] = "Software";
 constexpr char RecipeKey[] = "Recipe";
 constexpr qint64 MaxFileSize = 64 << 20;
+constexpr std::size_t MaxPixelBytes = 256 << 20;
 
-QString software()
+const char Software[] = "vellumor " VELLUMOR_VERSION;
+
+// libpng hands each piece of the file to this; it gives up by longjmp.
+void appendToBytes(png_structp png, png_bytep data, std::size_t length)
 {
-    return QStringLiteral("vellumor " VELLUMOR_VERSION);
+    auto *bytes = static_cast<QByteArray *>(png_get_io_ptr(png));
+    try {
+        bytes->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    } catch (...) {
+        png_error(png, "out of memory");
+    }
 }
 
-// Binary PPM, written here rather than by Qt so that it can carry comments:
-// "P6", the comments, width and height, the largest value, then the rows.
-QByteArray encodePpm(const QImage &picture, const std::string &recipe)
+void flushNothing(png_structp) { }
+
+// libpng reports a failure by jumping back to the setjmp() here, so nothing
+// made after it may need destroying. `bytes` is empty on failure.
+void writePng(const Picture &picture, png_text *texts, int textCount, QByteArray *bytes)
 {
-    QByteArray bytes = "P6\n# " + software().toUtf8() + '\n';
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        bytes->clear();
+        return;
+    }
+    png_set_write_fn(png, bytes, appendToBytes, flushNothing);
+    png_set_compression_level(png, PngLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PngFilters);
+    png_set_bgr(png);
+    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(png, info, DotsPerMeter, DotsPerMeter, PNG_RESOLUTION_METER);
+    png_set_text(png, info, texts, textCount);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, picture.row(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+}
+
+QByteArray encodePng(const Picture &picture, const std::string &recipe)
+{
+    std::string software = Software;
+    std::string softwareKey = SoftwareKey;
+    std::string recipeKey = RecipeKey;
+    std::string recipeText = recipe;
+    std::array<png_text, 2> texts = {};
+    texts[0].compression = PNG_TEXT_COMPRESSION_NONE;
+    texts[0].key = softwareKey.data();
+    texts[0].text = software.data();
+    texts[0].text_length = software.size();
+    texts[1].compression =
+            recipe.size() > LongText ? PNG_TEXT_COMPRESSION_zTXt : PNG_TEXT_COMPRESSION_NONE;
+    texts[1].key = recipeKey.data();
+    texts[1].text = recipeText.data();
+    texts[1].text_length = recipeText.size();
+    QByteArray bytes;
+    // Room for what a shading's noise usually packs to, so that it is seldom moved.
+    const std::size_t expected = picture.bgr.size() / 2 + recipe.size() + 1024;
+    bytes.reserve(qsizetype(expected));
+    writePng(picture, texts.data(), recipe.empty() ? 1 : 2, &bytes);
+    return bytes;
+}
+
+std::uint32_t bigEndian32(const char *at)
+{
+    const auto *byte = reinterpret_cast<const unsigned char *>(at);
+    return std::uint32_t(byte[0]) << 24 | std::uint32_t(byte[1]) << 16 | std::uint32_t(byte[2]) << 8
+            | byte[3];
+}
+
+// At most `limit` bytes of the zlib stream's content: enough to tell that a
+// text is too long without unpacking all of it.
+std::optional<std::string> inflateAtMost(QByteArrayView stream, std::size_t limit)
+{
+    constexpr std::size_t Piece = 64 << 10;
+    z_stream z = {};
+    if (inflateInit(&z) != Z_OK)
+        return std::nullopt;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
+    z.avail_in = uInt(stream.size());
+    std::string text;
+    int status = Z_OK;
+    while (status == Z_OK && text.size() < limit) {
+        const std::size_t had = text.size();
+        const std::size_t room = std::min(Piece, limit - had);
+        text.resize(had + room);
+        z.next_out = reinterpret_cast<Bytef *>(text.data() + had);
+        z.avail_out = uInt(room);
+        status = inflate(&z, Z_NO_FLUSH);
+        text.resize(had + room - z.avail_out);
+        // Input used up without the stream's end: it is cut short.
+        if (status == Z_BUF_ERROR || (status == Z_OK && z.avail_in == 0 && z.avail_out != 0))
+            status = Z_DATA_ERROR;
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END && text.size() < limit)
+        return std::nullopt;
+    return text;
+}
+
+// The PNG's "Recipe" text, from a tEXt or zTXt chunk. A text longer than a
+// recipe may be is cut just past that length, which the recipe's reader then
+// refuses as too long.
+std::optional<std::string> pngRecipe(const QByteArray &bytes)
+{
+    constexpr std::size_t Longest = shading::Recipe::MaxTextSize + 1;
+    const QByteArray key = QByteArray(RecipeKey) + '\0';
+    qsizetype at = 8; // past the signature
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = bigEndian32(bytes.constData() + at);
+        if (length > std::uint32_t(bytes.size() - at - 12))
+            break;
+        const QByteArrayView type(bytes.constData() + at + 4, 4);
+        const QByteArrayView data(bytes.constData() + at + 8, length);
+        if (type == "IEND")
+            break;
+        at += 12 + qsizetype(length);
+        if (!data.startsWith(key))
+            continue;
+        const QByteArrayView text = data.sliced(key.size());
+        if (type == "tEXt")
+            return std::string(text.data(), std::min(std::size_t(text.size()), Longest));
+        // zTXt: the compression method (0, zlib) and the stream.
+        if (type == "zTXt" && !text.isEmpty() && text.front() == 0)
+            return inflateAtMost(text.sliced(1), Longest);
+    }
+    return std::nullopt;
+}
+
+// libpng reads from this; it gives up by longjmp.
+struct PngInput
+{
+    const QByteArray *bytes;
+    qsizetype at;
+};
+
+void readFromBytes(png_structp png, png_bytep data, std::size_t length)
+{
+    auto *input = static_cast<PngInput *>(png_get_io_ptr(png));
+    if (std::size_t(input->bytes->size() - input->at) < length)
+        png_error(png, "the PNG picture is cut short");
+    std::memcpy(data, input->bytes->constData() + input->at, length);
+    input->at += qsizetype(length);
+}
+
+// Keeps libpng's first error, to say why a picture could not be read.
+void keepError(png_structp png, png_const_charp message)
+{
+    auto *error = static_cast<std::array<char, 256> *>(png_get_error_ptr(png));
+    std::snprintf(error->data(), error->size(), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) { }
+
+// Reads any PNG as 8-bit blue, green and red, as Qt's reader does: sixteen
+// bits scaled to eight, grey and palettes expanded, alpha dropped, and the
+// colour values taken as they stand, whatever gamma the file states. As with
+// the writer, nothing made after setjmp() needs destroying; `picture` is
+// sized before the rows are read.
+bool readPngPixels(PngInput *input, Picture *picture, std::array<char, 256> *error)
+{
+    png_structp png =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, error, keepError, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(error->data(), error->size(), "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, input, readFromBytes);
+    png_set_user_limits(png, MaxPixelBytes / 3, MaxPixelBytes / 3);
+    // Only the pixels are read here: texts, colour profiles and the like are
+    // passed over unread (the recipe is read on its own).
+    static constexpr png_byte Passed[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Passed, sizeof Passed / 5);
+    png_read_info(png, info);
+    // Deflate packs at most 1032 bytes into one: a picture whose rows (each
+    // with its filter byte) need more than that is cut short, and found so
+    // before its room is made.
+    constexpr std::size_t DeflateMostRatio = 1032;
+    if ((png_get_rowbytes(png, info) + 1) * png_get_image_height(png, info)
+        > DeflateMostRatio * std::size_t(input->bytes->size()))
+        png_error(png, "the PNG picture is cut short");
+    png_set_scale_16(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_alpha(png);
+    png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (std::size_t(width) * height > MaxPixelBytes / 3)
+        png_error(png, "the picture is too large");
+    if (png_get_rowbytes(png, info) != std::size_t(3) * width)
+        png_error(png, "unexpected row size");
+    try {
+        picture->bgr.resize(std::size_t(3) * width * height);
+    } catch (...) {
+        png_error(png, "out of memory");
+    }
+    picture->width = int(width);
+    picture->height = int(height);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, picture->row(int(y)), nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+ReadPicture readPng(const QByteArray &bytes)
+{
+    ReadPicture result;
+    PngInput input{ &bytes, 0 };
+    std::array<char, 256> error = {};
+    Picture picture;
+    if (!readPngPixels(&input, &picture, &error)) {
+        result.error = QString::fromLatin1(error.data());
+        return result;
+    }
+    result.picture = std::move(picture);
+    result.recipe = pngRecipe(bytes);
+    return result;
+}
+
+void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += char(value >> (8 * i) & 0xff);
+}
+
+std::uint32_t littleEndian(const QByteArray &bytes, qsizetype at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | std::uint8_t(bytes.at(at + i));
+    return value;
+}
+
+// A BMP's two headers, and its rows of blue, green, red bytes, each padded to
+// a multiple of four bytes, the bottom row first.
+constexpr int BmpFileHeader = 14;
+constexpr int BmpInfoHeader = 40;
+
+std::size_t bmpRowBytes(int width)
+{
+    return (std::size_t(3) * std::size_t(width) + 3) & ~std::size_t(3);
+}
+
+QByteArray encodeBmp(const Picture &picture)
+{
+    const std::size_t rowBytes = bmpRowBytes(picture.width);
+    const std::size_t pixelBytes = rowBytes * std::size_t(picture.height);
+    QByteArray bytes = "BM";
+    bytes.reserve(BmpFileHeader + BmpInfoHeader + qsizetype(pixelBytes));
+    appendLittleEndian(bytes, std::uint32_t(BmpFileHeader + BmpInfoHeader + pixelBytes), 4);
+    appendLittleEndian(bytes, 0, 4); // reserved
+    appendLittleEndian(bytes, BmpFileHeader + BmpInfoHeader, 4);
+    appendLittleEndian(bytes, BmpInfoHeader, 4);
+    appendLittleEndian(bytes, std::uint32_t(picture.width), 4);
+    appendLittleEndian(bytes, std::uint32_t(picture.height), 4);
+    appendLittleEndian(bytes, 1, 2); // planes
+    appendLittleEndian(bytes, 24, 2); // bits a pixel
+    appendLittleEndian(bytes, 0, 4); // no compression
+    appendLittleEndian(bytes, std::uint32_t(pixelBytes), 4);
+    appendLittleEndian(bytes, DotsPerMeter, 4);
+    appendLittleEndian(bytes, DotsPerMeter, 4);
+    appendLittleEndian(bytes, 0, 4); // colours in a palette: none
+    appendLittleEndian(bytes, 0, 4); // colours that matter: all
+    for (int y = picture.height - 1; y >= 0; --y) {
+        bytes.append(reinterpret_cast<const char *>(picture.row(y)), qsizetype(picture.rowBytes()));
+        bytes.append(qsizetype(rowBytes - picture.rowBytes()), '\0');
+    }
+    return bytes;
+}
+
+// Reads an uncompressed BMP of 24-bit pixels, the kind written above, whether
+// its rows go up or down.
+ReadPicture readBmp(const QByteArray &bytes)
+{
+    ReadPicture result;
+    if (bytes.size() < BmpFileHeader + BmpInfoHeader
+        || littleEndian(bytes, BmpFileHeader, 4) < BmpInfoHeader) {
+        result.error = "not a BMP picture";
+        return result;
+    }
+    const std::uint32_t offset = littleEndian(bytes, 10, 4);
+    const auto width = std::int32_t(littleEndian(bytes, 18, 4));
+    const auto height = std::int32_t(littleEndian(bytes, 22, 4));
+    if (littleEndian(bytes, 28, 2) != 24 || littleEndian(bytes, 30, 4) != 0 || width <= 0
+        || height == 0 || height == INT32_MIN) {
+        result.error = "not a BMP picture of 24-bit uncompressed pixels";
+        return result;
+    }
+    const int rows = height < 0 ? -height : height;
+    if (std::size_t(width) * std::size_t(rows) > MaxPixelBytes / 3) {
+        result.error = QString("a picture of %1 x %2 pixels is too large").arg(width).arg(rows);
+        return result;
+    }
+    const std::size_t rowBytes = bmpRowBytes(width);
+    if (offset > std::size_t(bytes.size())
+        || (std::size_t(bytes.size()) - offset) / rowBytes < std::size_t(rows)) {
+        result.error = "the BMP picture is cut short";
+        return result;
+    }
+    Picture picture{ width, rows, std::vector<std::uint8_t>(std::size_t(3) * width * rows) };
+    for (int y = 0; y < rows; ++y) {
+        const int stored = height > 0 ? rows - 1 - y : y;
+        std::memcpy(picture.row(y), bytes.constData() + offset + rowBytes * std::size_t(stored),
+                    picture.rowBytes());
+    }
+    result.picture = std::move(picture);
+    return result;
+}
+
+// Copies `size` bytes of pixels, three bytes each, from one order of red,
+// green and blue to the other.
+void swapRedAndBlue(const std::uint8_t *from, std::uint8_t *to, std::size_t size)
+{
+    for (std::size_t i = 0; i + 2 < size; i += 3) {
+        to[i] = from[i + 2];
+        to[i + 1] = from[i + 1];
+        to[i + 2] = from[i];
+    }
+}
+
+// Binary PPM, so that it can carry comments: "P6", the comments, width and
+// height, the largest value, then the rows.
+QByteArray encodePpm(const Picture &picture, const std::string &recipe)
+{
+    QByteArray bytes = QByteArray("P6\n# ") + Software + '\n';
     if (!recipe.empty())
         bytes += "# " + QByteArray::fromStdString(recipe) + '\n';
-    bytes += QByteArray::number(picture.width()) + ' ' + QByteArray::number(picture.height())
+    bytes += QByteArray::number(picture.width) + ' ' + QByteArray::number(picture.height)
             + "\n255\n";
-    for (int y = 0; y < picture.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(picture.constScanLine(y)),
-                     qsizetype(3) * picture.width());
+    const qsizetype header = bytes.size();
+    bytes.resize(header + qsizetype(picture.bgr.size()));
+    swapRedAndBlue(picture.bgr.data(), reinterpret_cast<std::uint8_t *>(bytes.data() + header),
+                   picture.bgr.size());
     return bytes;
 }
 
@@ -105,10 +447,10 @@ ReadPicture readPpm(const QByteArray &bytes)
         result.error = "the PPM picture is cut short";
         return result;
     }
-    QImage picture(*width, *height, QImage::Format_RGB888);
-    for (int y = 0; y < *height; ++y)
-        std::memcpy(picture.scanLine(y), bytes.constData() + at + y * rowSize, rowSize);
-    result.picture = picture;
+    Picture picture{ *width, *height, std::vector<std::uint8_t>(std::size_t(rowSize) * *height) };
+    swapRedAndBlue(reinterpret_cast<const std::uint8_t *>(bytes.constData() + at),
+                   picture.bgr.data(), picture.bgr.size());
+    result.picture = std::move(picture);
     result.recipe = recipe;
     return result;
 }
@@ -146,6 +488,35 @@ bool closeChecked(int fd, QString *reason)
     if (::close(fd) != 0 && errno != EINTR)
         return fail(errno, reason);
     return true;
+}
+
+// Reads what the descriptor gives, to its end, refusing more than a picture
+// file may hold.
+bool readAll(int fd, QByteArray *bytes, QString *reason)
+{
+    struct stat file = {};
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
+        if (file.st_size > MaxFileSize) {
+            *reason = QString("larger than %1 bytes").arg(MaxFileSize);
+            return false;
+        }
+        bytes->reserve(qsizetype(file.st_size));
+    }
+    constexpr qsizetype Chunk = 64 << 10;
+    for (;;) {
+        if (bytes->size() > MaxFileSize) {
+            *reason = QString("larger than %1 bytes").arg(MaxFileSize);
+            return false;
+        }
+        const qsizetype had = bytes->size();
+        bytes->resize(had + Chunk);
+        const ssize_t got = ::read(fd, bytes->data() + had, Chunk);
+        bytes->resize(had + std::max<qsizetype>(got, 0));
+        if (got == 0)
+            return true;
+        if (got < 0 && errno != EINTR)
+            return fail(errno, reason);
+    }
 }
 
 bool writeInPlace(const QByteArray &bytes, const QByteArray &path, QString *reason)
@@ -218,11 +589,12 @@ bool replace(const QByteArray &bytes, const QByteArray &path, const struct stat 
 
 } // namespace
 
-QImage fromSurface(const std::uint8_t *bgrRows, int width, int height)
+Picture fromSurface(const std::uint8_t *bgrRows, int width, int height, std::size_t stride)
 {
-    // Wrap the rows without copying, then convert: the result owns its bytes.
-    const QImage surface(bgrRows, width, height, 3 * width, QImage::Format_BGR888);
-    return surface.convertToFormat(QImage::Format_RGB888);
+    Picture picture{ width, height, std::vector<std::uint8_t>(std::size_t(3) * width * height) };
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.row(y), bgrRows + stride * std::size_t(y), picture.rowBytes());
+    return picture;
 }
 
 std::optional<Format> formatFor(const QByteArray &fileName)
@@ -258,30 +630,19 @@ QByteArray extension(Format format)
     return ".png";
 }
 
-QByteArray encode(const QImage &picture, Format format, const std::string &recipe)
+QByteArray encode(const Picture &picture, Format format, const std::string &recipe)
 {
-    QImage fixed = picture.convertToFormat(QImage::Format_RGB888);
-    if (fixed.isNull())
+    if (picture.isNull() || picture.bgr.size() != picture.rowBytes() * std::size_t(picture.height))
         return {};
-    if (format == Format::Ppm)
-        return encodePpm(fixed, recipe);
-    fixed.setDotsPerMeterX(DotsPerMeter);
-    fixed.setDotsPerMeterY(DotsPerMeter);
-    if (format == Format::Png) {
-        // Qt writes text longer than a line compressed (zTXt).
-        fixed.setText(SoftwareKey, software());
-        if (!recipe.empty())
-            fixed.setText(RecipeKey, QString::fromStdString(recipe));
+    switch (format) {
+    case Format::Bmp:
+        return encodeBmp(picture);
+    case Format::Ppm:
+        return encodePpm(picture, recipe);
+    case Format::Png:
+        break;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, extension(format).mid(1));
-    if (format == Format::Png)
-        writer.setQuality(PngQuality);
-    if (!writer.write(fixed))
-        return {};
-    return bytes;
+    return encodePng(picture, recipe);
 }
 
 ReadPicture read(const QByteArray &path)
@@ -292,35 +653,26 @@ ReadPicture read(const QByteArray &path)
         fail(errno, &result.error);
         return result;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        result.error = file.errorString();
-        return result;
-    }
-    if (file.size() > MaxFileSize) {
-        result.error = QString("larger than %1 bytes").arg(MaxFileSize);
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    const bool whole = readAll(fd, &bytes, &result.error);
+    ::close(fd);
+    return whole ? decode(bytes) : result;
+}
+
+ReadPicture decode(const QByteArray &bytes)
+{
+    ReadPicture result;
     if (bytes.startsWith("P6"))
         return readPpm(bytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QString recipe = reader.text(RecipeKey);
-    result.picture = reader.read();
-    if (result.picture.isNull()) {
-        result.error = reader.errorString();
-        return result;
-    }
-    if (!recipe.isEmpty())
-        result.recipe = recipe.toStdString();
+    if (bytes.startsWith("BM"))
+        return readBmp(bytes);
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return readPng(bytes);
+    result.error = "not a PNG, BMP or PPM picture";
     return result;
 }
 
-bool savePicture(const QImage &picture, Format format, const std::string &recipe,
+bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const QByteArray &path, QString *reason)
 {
     const QByteArray bytes = encode(picture, format, recipe);
@@ -370,10 +722,19 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
 
 namespace {
 
+// A word the shell takes as it stands: letters, digits and a few signs.
+bool isPlainWord(const QString &word)
+{
+    const auto plain = [](QChar c) {
+        return (c.unicode() < 128 && c.isLetterOrNumber())
+                || QStringView(u"_./:,+=@%-").contains(c);
+    };
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), plain);
+}
+
 QString shellQuoted(const QString &word)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:,+=@%-]+$"));
-    if (plain.match(word).hasMatch())
+    if (isPlainWord(word))
         return word;
     return u'\'' + QString(word).replace(u'\'', QLatin1String("'\\''")) + u'\'';
 }

@@ -28,12 +28,13 @@
 // A failure is reported with the system's reason ("No space left on device").
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shading {
 class Recipe;
@@ -43,9 +44,25 @@ namespace picturefile {
 
 enum class Format { Png, Bmp, Ppm };
 
-// The picture held in plain blue, green, red rows (the drawing surface's
-// layout), as an image of its own.
-QImage fromSurface(const std::uint8_t *bgrRows, int width, int height);
+// A picture as it goes into a file: rows of blue, green, red bytes, the top
+// row first, with nothing between them, as the drawing surface lays them out.
+// Empty (null) when there is none.
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bgr;
+
+    bool isNull() const { return width <= 0 || height <= 0; }
+    const std::uint8_t *row(int y) const { return bgr.data() + rowBytes() * std::size_t(y); }
+    std::uint8_t *row(int y) { return bgr.data() + rowBytes() * std::size_t(y); }
+    std::size_t rowBytes() const { return std::size_t(3) * std::size_t(width); }
+
+    friend bool operator==(const Picture &, const Picture &) = default;
+};
+
+// The picture held in blue, green, red rows `stride` bytes apart.
+Picture fromSurface(const std::uint8_t *bgrRows, int width, int height, std::size_t stride);
 
 // The format the name's extension asks for; none for an extension that is
 // not ".png", ".bmp" or ".ppm".
@@ -59,22 +76,26 @@ QByteArray extension(Format format);
 // name and version and the picture's recipe (shading/recipe.h) in text
 // chunks, "Software" and "Recipe", compressed when long; a PPM carries them in
 // header comments; a BMP has no place for them.
-QByteArray encode(const QImage &picture, Format format, const std::string &recipe = {});
+QByteArray encode(const Picture &picture, Format format, const std::string &recipe = {});
 
-// A picture file read back.
+// A picture file read back: a PNG of any kind, a BMP of 24-bit pixels as
+// written here, or a binary PPM of 8-bit colours. The recipe is read from a
+// PNG's "Recipe" text (plain or compressed) and from a PPM's comment.
 struct ReadPicture
 {
-    QImage picture; // null when the file could not be read
+    Picture picture; // null when the file could not be read
     std::optional<std::string> recipe; // none when the file carries none
     QString error; // why it could not be read
 };
 ReadPicture read(const QByteArray &path);
+// The same from the file's bytes.
+ReadPicture decode(const QByteArray &bytes);
 
 // Writes `bytes` to the file named `path`, as this header's opening says; on
 // failure returns false and says why in `reason`.
 bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
 // Encodes the picture in `format` and saves it so.
-bool savePicture(const QImage &picture, Format format, const std::string &recipe,
+bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const QByteArray &path, QString *reason);
 
 // Writes all of `bytes` to the open file descriptor `fd`.

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
+    libpng-dev zlib1g-dev
     libbenchmark-dev
     # the core's byte tests: the ramp's definition, other compilers and processors
     libmpfr-dev g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf

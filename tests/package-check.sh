@@ -30,7 +30,7 @@ grep -v '^running with root privileges' "$work/lintian.log" || true
 
 # What the package holds is what the install rules promise, at Debian's places.
 if ! diff -u --label expected --label packaged \
-        <(sed 's|^|usr/|' "$here/data/installed-files.txt") \
+        <(sed "s|^|usr/|; s|@MULTIARCH@|$(dpkg-architecture -qDEB_HOST_MULTIARCH)|" "$here/data/installed-files.txt") \
         <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort); then
     echo "the package's files differ from tests/data/installed-files.txt"
     exit 1

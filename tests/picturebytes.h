@@ -5,6 +5,8 @@
 // green, red bytes, with nothing between the rows, so that a picture from
 // anywhere (a window, the clipboard, a file) compares with a shading's bytes.
 
+#include "picturefile.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -18,4 +20,9 @@ inline std::vector<std::uint8_t> bgrBytes(const QImage &image)
     for (int y = 0; y < bgr.height(); ++y)
         bytes.insert(bytes.end(), bgr.constScanLine(y), bgr.constScanLine(y) + 3 * bgr.width());
     return bytes;
+}
+
+inline std::vector<std::uint8_t> bgrBytes(const picturefile::Picture &picture)
+{
+    return picture.bgr;
 }

@@ -212,9 +212,9 @@ void tst_Picture::failedSaveKeepsExistingFile()
     existing.close();
 
     QString reason;
-    // An empty image cannot be written.
-    QVERIFY(!picturefile::savePicture(QImage(), picturefile::Format::Png, {},
-                                      QFile::encodeName(path), &reason));
+    // An empty picture cannot be written.
+    QVERIFY(!picturefile::savePicture({}, picturefile::Format::Png, {}, QFile::encodeName(path),
+                                      &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));

@@ -4,12 +4,15 @@
 
 #include "commandline.h"
 #include "memorysurface.h"
+#include "picturebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
 #include "recipe.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +39,15 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The top left `width` x `height` pixels of `picture`.
+picturefile::Picture topLeft(const picturefile::Picture &picture, int width, int height)
+{
+    picturefile::Picture part{ width, height, {} };
+    for (int y = 0; y < height; ++y)
+        part.bgr.insert(part.bgr.end(), picture.row(y), picture.row(y) + part.rowBytes());
+    return part;
+}
+
 } // namespace
 
 class tst_Recipe : public QObject
@@ -55,6 +67,12 @@ private slots:
     void verify();
     void verifyExitStatus();
     void recipeOfFileWithoutOne();
+    void filesReadBack_data();
+    void filesReadBack();
+    void filesOfOtherWriters_data();
+    void filesOfOtherWriters();
+    void pngKinds_data();
+    void pngKinds();
 
 private:
     QTemporaryDir m_folder;
@@ -155,7 +173,7 @@ void tst_Recipe::longRunsStayShort()
     const std::string text = alternating.text();
     QCOMPARE(parsed(QString::fromStdString(text)), alternating);
     QVERIFY(text.size() > 100000);
-    const QImage picture = renderPicture(alternating);
+    const picturefile::Picture picture = renderPicture(alternating);
     const QByteArray bare = picturefile::encode(picture, picturefile::Format::Png);
     const QByteArray carrying = picturefile::encode(picture, picturefile::Format::Png, text);
     QVERIFY2(carrying.size() - bare.size() < 4096,
@@ -217,9 +235,10 @@ void tst_Recipe::verify_data()
     QTest::addColumn<QString>("line");
     const shading::Recipe recipe = parsed("--shade 20x2 --shade 30:9,9,9");
     const std::string text = recipe.text();
-    const QImage picture = renderPicture(recipe);
-    QImage changed = picture;
-    changed.setPixel(100, 200, qRgb(1, 2, 3));
+    const picturefile::Picture picture = renderPicture(recipe);
+    picturefile::Picture changed = picture;
+    std::uint8_t *pixel = changed.row(200) + 3 * 100;
+    pixel[0] ^= 1;
     const QByteArray hostile = "--shade " + QByteArray("9").repeated(6 << 20);
     // clang-format off
     QTest::newRow("matches, png")         << picturefile::encode(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
@@ -230,7 +249,7 @@ void tst_Recipe::verify_data()
                                           << "differs from its recipe in ";
     QTest::newRow("recipe stripped")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
     QTest::newRow("bmp")                  << picturefile::encode(picture, picturefile::Format::Bmp, text) << "carries no recipe";
-    QTest::newRow("other size")           << picturefile::encode(picture.copy(0, 0, 10, 20), picturefile::Format::Png, text)
+    QTest::newRow("other size")           << picturefile::encode(topLeft(picture, 10, 20), picturefile::Format::Png, text)
                                           << "differs from its recipe: it is 10 x 20 pixels, not 256 x 256";
     QTest::newRow("garbage recipe")       << picturefile::encode(picture, picturefile::Format::Png, "$(reboot)")
                                           << "cannot read: its recipe is wrong: expected --shade and its value, found '$(reboot)'";
@@ -283,6 +302,124 @@ void tst_Recipe::recipeOfFileWithoutOne()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, QByteArray("vellumor: plain.bmp: carries no recipe\n"));
+}
+
+void tst_Recipe::filesReadBack_data()
+{
+    QTest::addColumn<picturefile::Format>("format");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    using picturefile::Format;
+    // BMP rows are padded to four bytes: widths 10 and 1 need 2 and 1 more.
+    // clang-format off
+    QTest::newRow("png, 256 x 256") << Format::Png << 256 << 256;
+    QTest::newRow("png, 10 x 20")   << Format::Png << 10 << 20;
+    QTest::newRow("bmp, 256 x 256") << Format::Bmp << 256 << 256;
+    QTest::newRow("bmp, 10 x 20")   << Format::Bmp << 10 << 20;
+    QTest::newRow("bmp, 1 x 1")     << Format::Bmp << 1 << 1;
+    QTest::newRow("ppm, 10 x 20")   << Format::Ppm << 10 << 20;
+    // clang-format on
+}
+
+// What the program writes, it reads back to the very bytes, and so does Qt's
+// own reader, which shares no code with it.
+void tst_Recipe::filesReadBack()
+{
+    QFETCH(picturefile::Format, format);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const picturefile::Picture picture =
+            topLeft(renderPicture(parsed("--shade 60:10,200,90")), width, height);
+    const QByteArray bytes = picturefile::encode(picture, format, "--shade 60:10,200,90");
+    const QString path = m_folder.filePath("read-back");
+    QVERIFY(writeAll(path, bytes));
+
+    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.picture.width, width);
+    QCOMPARE(read.picture.height, height);
+    QVERIFY(read.picture == picture);
+    QCOMPARE(read.recipe.has_value(), format != picturefile::Format::Bmp);
+    QCOMPARE(bgrBytes(QImage::fromData(bytes)), picture.bgr);
+}
+
+void tst_Recipe::filesOfOtherWriters_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line");
+    const shading::Recipe recipe = parsed("--shade 20x2 --shade 30:9,9,9");
+    const picturefile::Picture picture = renderPicture(recipe);
+    const QImage image = QImage(picture.bgr.data(), picture.width, picture.height,
+                                int(picture.rowBytes()), QImage::Format_BGR888)
+                                 .copy();
+    const auto written = [&](QImage::Format pixels, const char *format, const QString &text) {
+        QImage converted = image.convertToFormat(pixels);
+        if (!text.isEmpty())
+            converted.setText("Recipe", text);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, format).write(converted);
+        return bytes;
+    };
+    const QString text = QString::fromStdString(recipe.text());
+    // A recipe as long as that of 10,000 clicks, which Qt writes compressed.
+    QString alternating;
+    for (int i = 0; i < 5000; ++i)
+        alternating += "--shade 1 --shade 2 ";
+    alternating += text;
+    // A BMP that says its pixels take 32 bits.
+    QByteArray wide = written(QImage::Format_RGB888, "bmp", {});
+    wide[28] = 32;
+    // clang-format off
+    QTest::newRow("png, 8-bit RGB")       << written(QImage::Format_RGB888, "png", text) << "matches (3 shadings)";
+    QTest::newRow("png, RGBA, opaque")    << written(QImage::Format_ARGB32, "png", text) << "matches (3 shadings)";
+    QTest::newRow("png, 16-bit RGB")      << written(QImage::Format_RGBX64, "png", text) << "matches (3 shadings)";
+    QTest::newRow("png, compressed text") << written(QImage::Format_RGB888, "png", alternating)
+                                          << "differs from its recipe in ";
+    QTest::newRow("png, no text")         << written(QImage::Format_RGB888, "png", {}) << "carries no recipe";
+    QTest::newRow("bmp, 24-bit")          << written(QImage::Format_RGB888, "bmp", {}) << "carries no recipe";
+    QTest::newRow("bmp, 32-bit")          << wide
+                                          << "cannot read: not a BMP picture of 24-bit uncompressed pixels";
+    QTest::newRow("jpeg")                 << written(QImage::Format_RGB888, "jpeg", {})
+                                          << "cannot read: not a PNG, BMP or PPM picture";
+    // clang-format on
+}
+
+// Pictures from other programs, and those earlier versions wrote through
+// Qt, are read as Qt's own reader reads them.
+void tst_Recipe::filesOfOtherWriters()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    QVERIFY(!file.isEmpty());
+    const QString path = m_folder.filePath("other");
+    QVERIFY(writeAll(path, file));
+    const Run run = runProgram({ "--verify", "other" }, m_folder.path());
+    QVERIFY2(run.out.startsWith("other: " + line.toUtf8()), run.out.constData());
+    QCOMPARE(run.exitCode, line.startsWith("matches") ? 0 : 1);
+}
+
+void tst_Recipe::pngKinds_data()
+{
+    QTest::addColumn<QString>("file");
+    // The same 3 x 2 picture as 8-bit RGB, interlaced, with a palette, and
+    // as 16-bit grey, written by another program.
+    for (const char *file : { "small.png", "interlaced.png", "palette.png", "gray16.png" })
+        QTest::newRow(file) << file;
+}
+
+void tst_Recipe::pngKinds()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(PICTURES "/") + file;
+    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.picture.width, 3);
+    QCOMPARE(read.picture.height, 2);
+    QCOMPARE(read.picture.bgr, bgrBytes(QImage(path)));
+    if (file != u"gray16.png")
+        QVERIFY(read.picture == picturefile::read(PICTURES "/small.png").picture);
 }
 
 QTEST_GUILESS_MAIN(tst_Recipe)

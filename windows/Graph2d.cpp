@@ -129,6 +129,12 @@ std::string TDraw2D::recipeText() const
     return m_recipe ? m_recipe->text() : std::string();
 }
 
+picturefile::Picture TDraw2D::picture() const
+{
+    return picturefile::fromSurface(image().constBits(), image().width(), image().height(),
+                                    std::size_t(image().bytesPerLine()));
+}
+
 void TDraw2D::copyCommandLine()
 {
     if (!m_recipe || m_recipe->empty())
@@ -143,7 +149,7 @@ void TDraw2D::copyPicture()
     auto *data = new QMimeData;
     data->setImageData(image().convertToFormat(QImage::Format_RGB888));
     data->setData("image/png",
-                  picturefile::encode(image(), picturefile::Format::Png, recipeText()));
+                  picturefile::encode(picture(), picturefile::Format::Png, recipeText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -179,7 +185,7 @@ void TDraw2D::savePictureAs()
     QString reason;
     if (!format)
         reason = picturefile::unsupportedFormat(path);
-    else if (picturefile::savePicture(image(), *format, recipeText(), path, &reason))
+    else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason))
         return;
     throw std::runtime_error(tr("The picture could not be saved as %1: %2")
                                      .arg(QDir::toNativeSeparators(fileName), reason)

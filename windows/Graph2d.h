@@ -16,6 +16,7 @@
 // click. Its accessible description says what it shows, and changes with
 // every shading.
 
+#include "picturefile.h"
 #include "shading.h"
 #include "ui_Graph2d.h"
 
@@ -51,6 +52,8 @@ public:
     std::uint8_t *rowBytes(int y) override;
 
     const QImage &image() const { return ui.Image1->picture(); }
+    // The surface as a picture file takes it.
+    picturefile::Picture picture() const;
 
     // The recipe of the picture shown (recipe.h), kept by whoever shades and
     // alive as long as this window; nullptr, or empty, for a blank picture.

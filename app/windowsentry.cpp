@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The entry of the windows' module (windowsmodule.h).
+#include "Control_Panel.h"
+#include "application.h"
+#include "startup.h"
+#include "windowsmodule.h"
+
+#include "noise.h"
+
+#include <type_traits>
+
+extern "C" __attribute__((visibility("default"))) int vellumor_open_windows(int argc, char *argv[])
+{
+    const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"),
+                                               qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    StartupGuard startup;
+    Application app(argc, argv);
+    startup.release();
+
+    shading::NoiseGenerator noise;
+    TControlPanel panel(noise);
+    panel.show();
+    return app.exec();
+}
+
+// The entry's type and name are those the program looks up.
+static_assert(std::is_same_v<decltype(&vellumor_open_windows), WindowsEntryFunction>);
