@@ -171,7 +171,7 @@ public:
     {
         const double ta = time(a), tb = times * time(b);
         if (ta > 0 && tb > 0)
-            std::printf("%-48s %11.2f us / %11.2f us = %.3f\n", label, ta, tb, ta / tb);
+            std::printf("%-48s %11.2f us / %11.2f us = %.3g\n", label, ta, tb, ta / tb);
     }
 };
 

@@ -12,11 +12,12 @@ command -v convert >/dev/null || { echo "bench/commandline.sh needs ImageMagick'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Microseconds of wall time, then of CPU time (user + system), for one run of "$@".
+# Microseconds of wall time, then of CPU time (user + system, to the
+# millisecond that bash's time reports), for one run of "$@".
 measure() {
-    local start end
+    local start end TIMEFORMAT='%3U %3S'
     start=$(date +%s%N)
-    /usr/bin/time -f '%U %S' -o "$work/time" "$@" >/dev/null 2>&1
+    { time "$@" >/dev/null 2>&1; } 2>"$work/time"
     end=$(date +%s%N)
     echo "$(((end - start) / 1000)) $(awk '{ printf "%d", ($1 + $2) * 1e6 }' "$work/time")"
 }

@@ -22,34 +22,6 @@ namespace shading {
 
 namespace {
 
-// The generator's step taken `count` times: x -> a x + c.
-struct Step
-{
-    std::uint32_t a;
-    std::uint32_t c;
-};
-
-constexpr Step stepTimes(int count)
-{
-    Step step{ 1, 0 };
-    for (int i = 0; i < count; ++i)
-        step = { step.a * NoiseGenerator::Multiplier,
-                 step.c * NoiseGenerator::Multiplier + NoiseGenerator::Increment };
-    return step;
-}
-
-// The next `lanes` states of the generator, which is left after the last.
-template<int Lanes>
-std::array<std::uint32_t, Lanes> nextStates(NoiseGenerator &noise)
-{
-    std::array<std::uint32_t, Lanes> states;
-    for (auto &state : states) {
-        noise.NextNoise();
-        state = noise.seed();
-    }
-    return states;
-}
-
 // The brightness for roughness 0 .. 255 as the whole number v * 2^52, from
 // the state k of the generator and the ramp value g, with one double
 // multiply-add:
@@ -171,6 +143,42 @@ void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, 
 
 #if VELLUMOR_X86_PATHS
 
+// The generator's first ImageSize steps from any state k, as the maps
+// k -> a[x] k + c[x] that take x + 1 steps: pixel x of a row draws
+// a[x] k + c[x] from the state k the row starts with. Its states then come
+// each on its own, not one after another, and vectors of them in one multiply.
+struct RowSteps
+{
+    std::array<std::uint32_t, ImageSize> a;
+    std::array<std::uint32_t, ImageSize> c;
+};
+
+constexpr RowSteps FromRowStart = [] {
+    RowSteps steps{};
+    std::uint32_t a = 1, c = 0;
+    for (int x = 0; x < ImageSize; ++x) {
+        a *= NoiseGenerator::Multiplier;
+        c = c * NoiseGenerator::Multiplier + NoiseGenerator::Increment;
+        steps.a[x] = a;
+        steps.c[x] = c;
+    }
+    return steps;
+}();
+
+// The state a row leaves behind, known before its pixels are shaded.
+NoiseGenerator afterRow(NoiseGenerator noise)
+{
+    return NoiseGenerator(FromRowStart.a.back() * noise.seed() + FromRowStart.c.back());
+}
+
+// The ramp times 2^16, exactly.
+constexpr std::array<double, RampLength> RampFixed = [] {
+    std::array<double, RampLength> fixed{};
+    for (int s = 0; s < RampLength; ++s)
+        fixed[s] = BrightnessRamp[s] * 0x1p16;
+    return fixed;
+}();
+
 #define VELLUMOR_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 #define VELLUMOR_AVX512 \
     __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,fma"), always_inline)) inline
@@ -190,20 +198,18 @@ VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
     return _mm256_srli_epi32(_mm256_mullo_epi32(f, _mm256_set1_epi32(0x8081)), 23);
 }
 
-// floor(c * v / 255) for eight limited brightnesses v, from t = floor(v * 2^15)
-// and on 32-bit integers. With v * 2^15 = t + e (0 <= e < 1) and D = 255 * 2^15,
+// floor(c * v / 255) for eight limited brightnesses v, from t = floor(v * 2^16)
+// and on 32-bit integers. With v * 2^16 = t + e (0 <= e < 1) and D = 255 * 2^16,
 // the result floor(c * (t + e) / D) lies between floor(c * t / D) and
 // floor((c * t + 255) / D), since c * e < c <= 255; where the two agree it is
-// that value. Both numerators stay below 255 * 255 * 2^15 + 256 < 2^31, and
-// floor(x / D) = floor(floor(x / 2^15) / 255), the inner quotient below 2^16,
-// which divideBy255 divides: (y * 0x8081) >> 23, here as the high 16 bits of a
-// 16-bit product shifted on by 7. Lanes where the bounds differ (about one in
-// 2^15) are marked in `unsure`, for the exact route.
-// floor(x / (255 * 2^15)) for 0 <= x < 2^31, in each 32-bit lane.
+// that value. Both numerators stay below 255 * 255 * 2^16 + 256 < 2^32, and
+// floor(x / D) = floor(floor(x / 2^16) / 255): the high half of x divided as
+// divideBy255 does, (y * 0x8081) >> 23, here as the high 16 bits of a 16-bit
+// product shifted on by 7. Lanes where the bounds differ (about one in 2^16)
+// are marked in `unsure`, for the exact route.
 VELLUMOR_AVX2 __m256i divideFixedAvx2(__m256i x)
 {
-    return _mm256_srli_epi32(
-            _mm256_mulhi_epu16(_mm256_srli_epi32(x, 15), _mm256_set1_epi32(0x8081)), 7);
+    return _mm256_srli_epi32(_mm256_mulhi_epu16(x, _mm256_set1_epi32(int(0x80810000u))), 23);
 }
 
 VELLUMOR_AVX2 __m256i channelFixedAvx2(__m256i c, __m256i t, __m256i &unsure)
@@ -214,6 +220,11 @@ VELLUMOR_AVX2 __m256i channelFixedAvx2(__m256i c, __m256i t, __m256i &unsure)
             unsure,
             _mm256_xor_si256(low, divideFixedAvx2(_mm256_add_epi32(ct, _mm256_set1_epi32(255)))));
     return low;
+}
+
+VELLUMOR_AVX2 __m256i loadAvx2(const std::uint32_t *from)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from));
 }
 
 // Pixels packed as blue | green << 8 | red << 16 go out as three bytes each:
@@ -229,11 +240,19 @@ VELLUMOR_AVX2 void storePixelsAvx2(__m256i packed, std::uint8_t *out)
                            _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), bytes);
 }
 
-// The limited brightness of four pixels whose states k are given as k - 2^31.
-VELLUMOR_AVX2 __m256d brightnessAvx2(__m128i centred, __m256d scale, const double *ramp)
+// The brightness of four pixels times 2^16, from their states k given as
+// k - 2^31: (k - 2^31) * 2R * 2^-16 is exact (41 significant bits at most), so
+// the multiply-add rounds the exact sum once, as adding the ramp does, and the
+// power of two changes no rounding.
+VELLUMOR_AVX2 __m256d brightnessFixedAvx2(__m128i centred, __m256d scale, const double *ramp)
 {
-    const __m256d w = _mm256_mul_pd(_mm256_cvtepi32_pd(centred), scale); // n * 2R - R, exact
-    const __m256d v = _mm256_add_pd(w, _mm256_loadu_pd(ramp));
+    return _mm256_fmadd_pd(_mm256_cvtepi32_pd(centred), scale, _mm256_loadu_pd(ramp));
+}
+
+// That brightness back in its own units and limited to 0 .. 255, for the exact route.
+VELLUMOR_AVX2 __m256d limitedAvx2(__m256d fixed)
+{
+    const __m256d v = _mm256_mul_pd(fixed, _mm256_set1_pd(0x1p-16));
     return _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
 }
 
@@ -241,35 +260,40 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
                                                       Color color, std::uint8_t *row)
 {
     constexpr int Lanes = 8;
-    constexpr Step Jump = stepTimes(Lanes);
-    const auto first = nextStates<Lanes>(noise);
-    __m256i states = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first.data()));
-    const __m256i jumpA = _mm256_set1_epi32(int(Jump.a)), jumpC = _mm256_set1_epi32(int(Jump.c));
+    const __m256i seed = _mm256_set1_epi32(int(noise.seed()));
+    noise = afterRow(noise);
 
-    const double *ramp = BrightnessRamp.data() + y;
-    const __m256d scale = _mm256_set1_pd(2.0 * roughness * 0x1p-32);
+    const double *ramp = RampFixed.data() + y;
+    const __m256d scale = _mm256_set1_pd(2.0 * roughness * 0x1p-16); // 2R * 2^-32 * 2^16
     // The states less 2^31, which is their top bit flipped, read as signed.
     const __m256i centre = _mm256_set1_epi32(int(0x80000000u));
+    const __m256i top = _mm256_set1_epi32(255 << 16);
     const __m256d blue = _mm256_set1_pd(color.blue), green = _mm256_set1_pd(color.green),
                   red = _mm256_set1_pd(color.red);
     const __m256i blueI = _mm256_set1_epi32(color.blue), greenI = _mm256_set1_epi32(color.green),
                   redI = _mm256_set1_epi32(color.red);
 
     for (int x = 0; x < ImageSize; x += Lanes) {
-        if (x > 0)
-            states = _mm256_add_epi32(_mm256_mullo_epi32(states, jumpA), jumpC);
+        const __m256i states =
+                _mm256_add_epi32(_mm256_mullo_epi32(seed, loadAvx2(FromRowStart.a.data() + x)),
+                                 loadAvx2(FromRowStart.c.data() + x));
         const __m256i centred = _mm256_xor_si256(states, centre);
-        const __m256d vLow = brightnessAvx2(_mm256_castsi256_si128(centred), scale, ramp + x);
-        const __m256d vHigh =
-                brightnessAvx2(_mm256_extracti128_si256(centred, 1), scale, ramp + x + 4);
-        const __m256d toFixed = _mm256_set1_pd(0x1p15);
-        const __m256i t = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_mul_pd(vHigh, toFixed)),
-                                           _mm256_cvttpd_epi32(_mm256_mul_pd(vLow, toFixed)));
+        const __m256d low = brightnessFixedAvx2(_mm256_castsi256_si128(centred), scale, ramp + x);
+        const __m256d high =
+                brightnessFixedAvx2(_mm256_extracti128_si256(centred, 1), scale, ramp + x + 4);
+        // floor(v * 2^16) of the limited v: truncation is the floor from 0 up,
+        // and below 0 everything is limited to 0.
+        const __m256i t =
+                _mm256_min_epi32(_mm256_max_epi32(_mm256_set_m128i(_mm256_cvttpd_epi32(high),
+                                                                   _mm256_cvttpd_epi32(low)),
+                                                  _mm256_setzero_si256()),
+                                 top);
         __m256i unsure = _mm256_setzero_si256();
         __m256i b = channelFixedAvx2(blueI, t, unsure);
         __m256i g = channelFixedAvx2(greenI, t, unsure);
         __m256i r = channelFixedAvx2(redI, t, unsure);
         if (!_mm256_testz_si256(unsure, unsure)) {
+            const __m256d vLow = limitedAvx2(low), vHigh = limitedAvx2(high);
             b = channelAvx2(blue, vLow, vHigh);
             g = channelAvx2(green, vLow, vHigh);
             r = channelAvx2(red, vLow, vHigh);
@@ -278,7 +302,6 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
                 b, _mm256_or_si256(_mm256_slli_epi32(g, 8), _mm256_slli_epi32(r, 16)));
         storePixelsAvx2(packed, row + 3 * x);
     }
-    noise = NoiseGenerator(_mm256_extract_epi32(states, Lanes - 1));
 }
 
 VELLUMOR_AVX512 __m256i exactFloorAvx512(__m512d c, __m512d v)
@@ -307,12 +330,29 @@ VELLUMOR_AVX512 void storePixelsAvx512(__m512i packed, std::uint8_t *out)
     _mm512_mask_storeu_epi8(out, 0x0000ffffffffffffull, bytes); // 16 pixels, 48 bytes
 }
 
-// The limited brightness of eight pixels with states k.
-VELLUMOR_AVX512 __m512d brightnessAvx512(__m256i k, __m512d scale, __m512d offset,
-                                         const double *ramp)
+// As the AVX2 route does it, on sixteen lanes.
+VELLUMOR_AVX512 __m512i divideFixedAvx512(__m512i x)
 {
-    const __m512d w = _mm512_fmsub_pd(_mm512_cvtepu32_pd(k), scale, offset); // exact
-    const __m512d v = _mm512_add_pd(w, _mm512_loadu_pd(ramp));
+    return _mm512_srli_epi32(_mm512_mulhi_epu16(x, _mm512_set1_epi32(int(0x80810000u))), 23);
+}
+
+VELLUMOR_AVX512 __m512i channelFixedAvx512(__m512i c, __m512i t, __mmask16 &unsure)
+{
+    const __m512i ct = _mm512_mullo_epi32(c, t);
+    const __m512i low = divideFixedAvx512(ct);
+    unsure |= _mm512_cmpneq_epi32_mask(
+            low, divideFixedAvx512(_mm512_add_epi32(ct, _mm512_set1_epi32(255))));
+    return low;
+}
+
+VELLUMOR_AVX512 __m512d brightnessFixedAvx512(__m256i centred, __m512d scale, const double *ramp)
+{
+    return _mm512_fmadd_pd(_mm512_cvtepi32_pd(centred), scale, _mm512_loadu_pd(ramp));
+}
+
+VELLUMOR_AVX512 __m512d limitedAvx512(__m512d fixed)
+{
+    const __m512d v = _mm512_mul_pd(fixed, _mm512_set1_pd(0x1p-16));
     return _mm512_min_pd(_mm512_max_pd(v, _mm512_setzero_pd()), _mm512_set1_pd(255.0));
 }
 
@@ -320,32 +360,46 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,fma"))) void
 shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
     constexpr int Lanes = 16;
-    constexpr Step Jump = stepTimes(Lanes);
-    const auto first = nextStates<Lanes>(noise);
-    __m512i states = _mm512_loadu_si512(first.data());
-    const __m512i jumpA = _mm512_set1_epi32(int(Jump.a)), jumpC = _mm512_set1_epi32(int(Jump.c));
+    const __m512i seed = _mm512_set1_epi32(int(noise.seed()));
+    noise = afterRow(noise);
 
-    const double *ramp = BrightnessRamp.data() + y;
-    const __m512d scale = _mm512_set1_pd(2.0 * roughness * 0x1p-32);
-    const __m512d offset = _mm512_set1_pd(roughness);
+    const double *ramp = RampFixed.data() + y;
+    const __m512d scale = _mm512_set1_pd(2.0 * roughness * 0x1p-16);
+    const __m512i centre = _mm512_set1_epi32(int(0x80000000u));
+    const __m512i top = _mm512_set1_epi32(255 << 16);
     const __m512d blue = _mm512_set1_pd(color.blue), green = _mm512_set1_pd(color.green),
                   red = _mm512_set1_pd(color.red);
+    const __m512i blueI = _mm512_set1_epi32(color.blue), greenI = _mm512_set1_epi32(color.green),
+                  redI = _mm512_set1_epi32(color.red);
 
     for (int x = 0; x < ImageSize; x += Lanes) {
-        if (x > 0)
-            states = _mm512_add_epi32(_mm512_mullo_epi32(states, jumpA), jumpC);
-        const __m512d vLow =
-                brightnessAvx512(_mm512_castsi512_si256(states), scale, offset, ramp + x);
-        const __m512d vHigh =
-                brightnessAvx512(_mm512_extracti64x4_epi64(states, 1), scale, offset, ramp + x + 8);
+        const __m512i states = _mm512_add_epi32(
+                _mm512_mullo_epi32(seed, _mm512_loadu_si512(FromRowStart.a.data() + x)),
+                _mm512_loadu_si512(FromRowStart.c.data() + x));
+        const __m512i centred = _mm512_xor_si512(states, centre);
+        const __m512d low = brightnessFixedAvx512(_mm512_castsi512_si256(centred), scale, ramp + x);
+        const __m512d high =
+                brightnessFixedAvx512(_mm512_extracti64x4_epi64(centred, 1), scale, ramp + x + 8);
+        const __m512i t = _mm512_min_epi32(
+                _mm512_max_epi32(
+                        _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvttpd_epi32(low)),
+                                           _mm512_cvttpd_epi32(high), 1),
+                        _mm512_setzero_si512()),
+                top);
+        __mmask16 unsure = 0;
+        __m512i b = channelFixedAvx512(blueI, t, unsure);
+        __m512i g = channelFixedAvx512(greenI, t, unsure);
+        __m512i r = channelFixedAvx512(redI, t, unsure);
+        if (unsure) {
+            const __m512d vLow = limitedAvx512(low), vHigh = limitedAvx512(high);
+            b = channelAvx512(blue, vLow, vHigh);
+            g = channelAvx512(green, vLow, vHigh);
+            r = channelAvx512(red, vLow, vHigh);
+        }
         const __m512i packed = _mm512_or_si512(
-                channelAvx512(blue, vLow, vHigh),
-                _mm512_or_si512(_mm512_slli_epi32(channelAvx512(green, vLow, vHigh), 8),
-                                _mm512_slli_epi32(channelAvx512(red, vLow, vHigh), 16)));
+                b, _mm512_or_si512(_mm512_slli_epi32(g, 8), _mm512_slli_epi32(r, 16)));
         storePixelsAvx512(packed, row + 3 * x);
     }
-    noise = NoiseGenerator(
-            std::uint32_t(_mm_extract_epi32(_mm512_extracti32x4_epi32(states, 3), 3)));
 }
 
 #endif // VELLUMOR_X86_PATHS

@@ -18,11 +18,12 @@
 // The portable path takes the brightness from one double multiply-add, which
 // rounds once on every processor, x87 included (kernel.cpp says why), and
 // scales the colour by exact integer thresholds made once for a colour. The
-// vector paths (x86-64 only) advance 16 or 8 lanes of the generator at once
-// with the jumped-ahead step; the 8-lane one scales the colour on 32-bit
-// integers from floor(v * 2^15), which brackets the result between two
-// bounds, and takes the exact route above for the rare lanes where the bounds
-// differ. Every path steps the generator once per pixel in row order.
+// vector paths (x86-64 only) take 16 or 8 pixels' states at once, each
+// straight from the state the row starts with through a table of the first
+// 256 steps, so no pixel waits for the one before it. They scale the colour
+// on 32-bit integers from floor(v * 2^16), which brackets the result between
+// two bounds, and take the exact route above for the rare lanes where the bounds
+// differ. On every path pixel x of a row draws the row's (x + 1)-th state.
 
 #include "arithmetic.h"
 #include "noise.h"
