@@ -17,6 +17,7 @@
 
 #include "ramp.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace shading {
@@ -49,6 +50,33 @@ constexpr std::uint8_t channelFromFixed(std::uint32_t c, std::uint64_t m)
     // last term is too small to change the quotient by 2^52. floor(c * v) <= 65025.
     const std::uint64_t high = c * (m >> 32) + ((c * (m & 0xffffffffu)) >> 32);
     return static_cast<std::uint8_t>(divideBy255(static_cast<std::uint32_t>(high >> 20)));
+}
+
+// The whole number e rounded to a double's 53 significant bits, to nearest,
+// ties to even: what converting e to a double gives, found on integers.
+constexpr std::uint64_t roundedAsDouble(std::uint64_t e)
+{
+    const int dropped = std::bit_width(e) - 53;
+    if (dropped <= 0)
+        return e;
+    const std::uint64_t unit = std::uint64_t(1) << dropped, half = unit >> 1;
+    const std::uint64_t kept = e & ~(unit - 1), rest = e & (unit - 1);
+    return kept + (rest > half || (rest == half && (kept & unit)) ? unit : 0);
+}
+
+// The least whole number that rounds to `threshold` or above, for
+// 0 < threshold < 2^62. Below 2^53 every whole number is a double. Above,
+// `up` is the least double from `threshold` on: the numbers past the midpoint
+// between it and the double below round to it, and so does the midpoint
+// itself where the tie goes its way.
+constexpr std::uint64_t leastRoundingTo(std::uint64_t threshold)
+{
+    if (threshold <= std::uint64_t(1) << 53)
+        return threshold;
+    const std::uint64_t unit = std::uint64_t(1) << (std::bit_width(threshold) - 53);
+    const std::uint64_t up = (threshold + unit - 1) & ~(unit - 1);
+    const std::uint64_t middle = up - (std::uint64_t(1) << (std::bit_width(up - 1) - 54));
+    return roundedAsDouble(middle) == up ? middle : middle + 1;
 }
 
 } // namespace shading

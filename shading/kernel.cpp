@@ -14,54 +14,36 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cfloat>
 #include <limits>
 
 namespace shading {
 
 namespace {
 
-// The brightness for roughness 0 .. 255 as the whole number v * 2^52, from
-// the state k of the generator and the ramp value g, with one double
-// multiply-add:
-//   - n * 2R - R = k * 2^-32 * 2R - R = (k - 2^31) * (2R * 2^-32). The factor
-//     2R * 2^-32 is a double exactly (2R < 2^9), and so is k - 2^31, the state
-//     read as a signed 32-bit number. Their product has at most 32 + 9 = 41
-//     significant bits, so the multiply is exact;
-//   - the exact brightness n * 2R - R + g is a multiple of 2^-52 (g is, and
-//     the product is a multiple of 2^-32) and below 2^10 in magnitude: at most
-//     62 significant bits. The extended format holds it, so both extended
-//     roundings of the definition leave it as it is, and the brightness is the
-//     exact value rounded once to a double; that is what the add does;
-//   - where the arithmetic runs in x87 registers, the product and the sum are
-//     exact in their 64-bit significands for the same reason, and storing the
-//     sum as a double rounds it once;
-//   - a fused multiply-add would round the same exact sum once as well;
-//   - the rounded brightness is still a multiple of 2^-52 (below 2 it has no
-//     more than 53 significant bits to lose, above 2 its last bit is coarser),
-//     so times 2^52 it is a whole number below 2^62 in magnitude, exact in the
-//     conversion. It lies in [-255, 511): |n * 2R - R| <= R and 0 <= g < 256.
-// Everything is taken in units of 2^-52 from the start, which changes no
-// rounding: scaling by a power of two is exact, both ways.
-std::int64_t brightnessFixed(std::uint32_t state, double scale, double ramp)
+// The brightness for roughness 0 .. 255 with no floating point at all. In
+// units of 2^-52, from the state k of the generator and the ramp value g:
+//   - n * 2R - R = k * 2^-32 * 2R - R = (k - 2^31) * 2R * 2^-32, where k - 2^31
+//     is the state read as a signed 32-bit number; in units of 2^-52 that is
+//     (k - 2^31) * 2R * 2^20, a whole number below 2^60 in magnitude. g is a
+//     multiple of 2^-52 in [0, 256), a whole number below 2^60 in those units.
+//     Their sum E, the exact brightness, is a 64-bit integer;
+//   - E has at most 62 significant bits, so the extended format holds it and
+//     both extended roundings of the definition leave it as it is: the
+//     brightness is E rounded once to a double, to nearest, ties to even;
+//   - that rounding is monotonic, so the rounded brightness reaches a whole
+//     number T exactly when E reaches the least whole number that rounds to T
+//     or above, leastRoundingTo(T). The channels compare E with those.
+// E lies in [-255, 511) * 2^52: |n * 2R - R| <= R and 0 <= g < 256.
+std::int64_t exactBrightness(std::uint32_t state, std::int64_t scale, std::int64_t ramp)
 {
-    const double exact = double(static_cast<std::int32_t>(state ^ 0x80000000u)) * scale + ramp;
-#if FLT_EVAL_METHOD != 0
-    // Stored, so that the extra precision of an x87 register is rounded away here.
-    const volatile double stored = exact;
-    const double rounded = stored;
-#else
-    const double rounded = exact;
-#endif
-    return static_cast<std::int64_t>(rounded);
+    return std::int64_t(static_cast<std::int32_t>(state ^ 0x80000000u)) * scale + ramp;
 }
 
 // The ramp in units of 2^-52, exactly.
-constexpr std::array<double, RampLength> RampUnits = [] {
-    std::array<double, RampLength> units{};
+constexpr std::array<std::int64_t, RampLength> RampUnits = [] {
+    std::array<std::int64_t, RampLength> units{};
     for (int s = 0; s < RampLength; ++s)
-        units[s] = BrightnessRamp[s] * 0x1p52;
+        units[s] = static_cast<std::int64_t>(BrightnessRamp[s] * 0x1p52);
     return units;
 }();
 
@@ -71,13 +53,19 @@ constexpr std::array<double, RampLength> RampUnits = [] {
 // c * m reaches the next multiple of 255 * 2^52 (c / 255 <= 1, so each whole
 // unit holds one step at most); below 0 it is 0, from 255 on c. Both are
 // exact integers, found once for a colour; a pixel then costs a comparison.
+//
+// The table is read with the exact brightness E rather than the rounded m:
+// each step is moved down to leastRoundingTo(step), and E picks its whole unit
+// itself. Where m rounds up to the whole number i + 1 from E in unit i, unit
+// i's step lies at or below (i + 1) * 2^52 exactly when the byte at i + 1 is
+// one more than at i, so the unit of E gives the byte of m's unit.
 constexpr int LowestWhole = -256; // below every brightness, and so is 511 above
 constexpr int Wholes = 768;
 
 struct ChannelSteps
 {
     std::array<std::uint8_t, Wholes> base;
-    std::array<std::int64_t, Wholes> next; // the m from which it is base + 1
+    std::array<std::int64_t, Wholes> next; // the E from which it is base + 1
 };
 
 ChannelSteps channelSteps(std::uint32_t c)
@@ -94,7 +82,8 @@ ChannelSteps channelSteps(std::uint32_t c)
         // with n = q * c + r, it is q * 2^52 + ceil(r * 2^52 / c).
         const std::uint32_t n = 255 * (base + 1);
         const std::uint64_t r = std::uint64_t(n % c) << 52;
-        steps.next[at] = std::int64_t((std::uint64_t(n / c) << 52) + (r + c - 1) / c);
+        steps.next[at] =
+                std::int64_t(leastRoundingTo((std::uint64_t(n / c) << 52) + (r + c - 1) / c));
     }
     return steps;
 }
@@ -117,26 +106,26 @@ const ColorSteps &colorSteps(Color color)
     return steps;
 }
 
-std::uint8_t channelFromSteps(const ChannelSteps &steps, std::size_t unit, std::int64_t m)
+std::uint8_t channelFromSteps(const ChannelSteps &steps, std::size_t unit, std::int64_t e)
 {
     return static_cast<std::uint8_t>(std::uint32_t(steps.base[unit])
-                                     + std::uint32_t(m >= steps.next[unit]));
+                                     + std::uint32_t(e >= steps.next[unit]));
 }
 
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const double *ramp = RampUnits.data() + y;
-    const double scale = 2.0 * roughness * 0x1p20; // 2R * 2^-32, in units of 2^-52
+    const std::int64_t *ramp = RampUnits.data() + y;
+    const std::int64_t scale = std::int64_t(2 * roughness) << 20; // 2R * 2^-32, in units of 2^-52
     const ColorSteps &steps = colorSteps(color);
     // A copy of the generator stays in a register: the row's bytes could
     // alias the caller's, and would send its state through memory every pixel.
     NoiseGenerator local = noise;
     for (int x = 0; x < ImageSize; ++x) {
         local.NextNoise();
-        const std::int64_t m = brightnessFixed(local.seed(), scale, ramp[x]);
-        const auto unit = std::size_t((m >> 52) - LowestWhole); // floor(v), shifted
+        const std::int64_t e = exactBrightness(local.seed(), scale, ramp[x]);
+        const auto unit = std::size_t((e >> 52) - LowestWhole); // floor(E * 2^-52), shifted
         for (std::size_t channel = 0; channel < 3; ++channel)
-            row[3 * x + channel] = channelFromSteps(steps.channels[channel], unit, m);
+            row[3 * x + channel] = channelFromSteps(steps.channels[channel], unit, e);
     }
     noise = local;
 }

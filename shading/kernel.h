@@ -15,15 +15,16 @@
 //     exactly: the rounded product's floor is corrected by the sign of the
 //     exact residue c * v - f (a fused multiply-add);
 //   - a whole number f <= 65535 divided by 255 is (f * 0x8081) >> 23.
-// The portable path takes the brightness from one double multiply-add, which
-// rounds once on every processor, x87 included (kernel.cpp says why), and
-// scales the colour by exact integer thresholds made once for a colour. The
-// vector paths (x86-64 only) take 16 or 8 pixels' states at once, each
-// straight from the state the row starts with through a table of the first
-// 256 steps, so no pixel waits for the one before it. They scale the colour
-// on 32-bit integers from floor(v * 2^16), which brackets the result between
-// two bounds, and take the exact route above for the rare lanes where the bounds
-// differ. On every path pixel x of a row draws the row's (x + 1)-th state.
+// The portable path needs no floating point at all: it takes the exact
+// brightness as a 64-bit integer and compares it with per-colour thresholds
+// moved to where the one rounding to a double would cross them (kernel.cpp
+// says why that is exact). The vector paths (x86-64 only) take 16 or 8
+// pixels' states at once, each straight from the state the row starts with
+// through a table of the first 256 steps, so no pixel waits for the one
+// before it. They scale the colour on 32-bit integers from floor(v * 2^16),
+// which brackets the result between two bounds, and take the exact route
+// above for the rare lanes where the bounds differ. On every path pixel x of
+// a row draws the row's (x + 1)-th state.
 
 #include "arithmetic.h"
 #include "noise.h"
