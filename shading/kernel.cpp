@@ -192,23 +192,25 @@ VELLUMOR_AVX2 __m256i channelAvx2(__m256d c, __m256d vLow, __m256d vHigh)
 // the result floor(c * (t + e) / D) lies between floor(c * t / D) and
 // floor((c * t + 255) / D), since c * e < c <= 255; where the two agree it is
 // that value. Both numerators stay below 255 * 255 * 2^16 + 256 < 2^32, and
-// floor(x / D) = floor(floor(x / 2^16) / 255): the high half of x divided as
-// divideBy255 does, (y * 0x8081) >> 23, here as the high 16 bits of a 16-bit
-// product shifted on by 7. Lanes where the bounds differ (about one in 2^16)
-// are marked in `unsure`, for the exact route.
-VELLUMOR_AVX2 __m256i divideFixedAvx2(__m256i x)
+// floor(x / D) = floor(floor(x / 2^16) / 255): the high half y of x divided as
+// divideBy255 does, (y * 0x8081) >> 23. A 16-bit multiply of the high halves
+// keeps the high 16 bits of that product, so the quotient stands in bits 23
+// and up of the lane, which is all the two bounds are compared on. Lanes where
+// the bounds differ (about one in 2^16) are marked in `unsure`, for the exact
+// route.
+VELLUMOR_AVX2 __m256i quotientBitsAvx2(__m256i x)
 {
-    return _mm256_srli_epi32(_mm256_mulhi_epu16(x, _mm256_set1_epi32(int(0x80810000u))), 23);
+    return _mm256_mulhi_epu16(x, _mm256_set1_epi32(int(0x80810000u)));
 }
 
 VELLUMOR_AVX2 __m256i channelFixedAvx2(__m256i c, __m256i t, __m256i &unsure)
 {
     const __m256i ct = _mm256_mullo_epi32(c, t);
-    const __m256i low = divideFixedAvx2(ct);
+    const __m256i low = quotientBitsAvx2(ct);
     unsure = _mm256_or_si256(
             unsure,
-            _mm256_xor_si256(low, divideFixedAvx2(_mm256_add_epi32(ct, _mm256_set1_epi32(255)))));
-    return low;
+            _mm256_xor_si256(low, quotientBitsAvx2(_mm256_add_epi32(ct, _mm256_set1_epi32(255)))));
+    return _mm256_srli_epi32(low, 23);
 }
 
 VELLUMOR_AVX2 __m256i loadAvx2(const std::uint32_t *from)
@@ -281,7 +283,7 @@ __attribute__((target("avx2,fma"))) void shadeRowAvx2(NoiseGenerator &noise, int
         __m256i b = channelFixedAvx2(blueI, t, unsure);
         __m256i g = channelFixedAvx2(greenI, t, unsure);
         __m256i r = channelFixedAvx2(redI, t, unsure);
-        if (!_mm256_testz_si256(unsure, unsure)) {
+        if (!_mm256_testz_si256(unsure, _mm256_set1_epi32(int(0xff800000u)))) {
             const __m256d vLow = limitedAvx2(low), vHigh = limitedAvx2(high);
             b = channelAvx2(blue, vLow, vHigh);
             g = channelAvx2(green, vLow, vHigh);
@@ -320,18 +322,19 @@ VELLUMOR_AVX512 void storePixelsAvx512(__m512i packed, std::uint8_t *out)
 }
 
 // As the AVX2 route does it, on sixteen lanes.
-VELLUMOR_AVX512 __m512i divideFixedAvx512(__m512i x)
+VELLUMOR_AVX512 __m512i quotientBitsAvx512(__m512i x)
 {
-    return _mm512_srli_epi32(_mm512_mulhi_epu16(x, _mm512_set1_epi32(int(0x80810000u))), 23);
+    return _mm512_mulhi_epu16(x, _mm512_set1_epi32(int(0x80810000u)));
 }
 
 VELLUMOR_AVX512 __m512i channelFixedAvx512(__m512i c, __m512i t, __mmask16 &unsure)
 {
     const __m512i ct = _mm512_mullo_epi32(c, t);
-    const __m512i low = divideFixedAvx512(ct);
-    unsure |= _mm512_cmpneq_epi32_mask(
-            low, divideFixedAvx512(_mm512_add_epi32(ct, _mm512_set1_epi32(255))));
-    return low;
+    const __m512i low = quotientBitsAvx512(ct);
+    unsure |= _mm512_test_epi32_mask(
+            _mm512_xor_si512(low, quotientBitsAvx512(_mm512_add_epi32(ct, _mm512_set1_epi32(255)))),
+            _mm512_set1_epi32(int(0xff800000u)));
+    return _mm512_srli_epi32(low, 23);
 }
 
 VELLUMOR_AVX512 __m512d brightnessFixedAvx512(__m256i centred, __m512d scale, const double *ramp)
