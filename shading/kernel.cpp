@@ -39,13 +39,18 @@ std::int64_t exactBrightness(std::uint32_t state, std::int64_t scale, std::int64
     return std::int64_t(static_cast<std::int32_t>(state ^ 0x80000000u)) * scale + ramp;
 }
 
-// The ramp in units of 2^-52, exactly.
-constexpr std::array<std::int64_t, RampLength> RampUnits = [] {
-    std::array<std::int64_t, RampLength> units{};
+// The ramp times a power of two, exactly, as T.
+template<typename T>
+constexpr std::array<T, RampLength> rampTimes(double power)
+{
+    std::array<T, RampLength> scaled{};
     for (int s = 0; s < RampLength; ++s)
-        units[s] = static_cast<std::int64_t>(BrightnessRamp[s] * 0x1p52);
-    return units;
-}();
+        scaled[s] = static_cast<T>(BrightnessRamp[s] * power);
+    return scaled;
+}
+
+// The ramp in units of 2^-52: whole numbers.
+constexpr auto RampUnits = rampTimes<std::int64_t>(0x1p52);
 
 // floor(c * v / 255) for one colour byte c and the brightness v limited to
 // 0 .. 255, as a step function of m = v * 2^52 before the limit: for v in
@@ -160,13 +165,7 @@ NoiseGenerator afterRow(NoiseGenerator noise)
     return NoiseGenerator(FromRowStart.a.back() * noise.seed() + FromRowStart.c.back());
 }
 
-// The ramp times 2^16, exactly.
-constexpr std::array<double, RampLength> RampFixed = [] {
-    std::array<double, RampLength> fixed{};
-    for (int s = 0; s < RampLength; ++s)
-        fixed[s] = BrightnessRamp[s] * 0x1p16;
-    return fixed;
-}();
+constexpr auto RampFixed = rampTimes<double>(0x1p16);
 
 #define VELLUMOR_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 #define VELLUMOR_AVX512 \
