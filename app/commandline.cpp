@@ -5,13 +5,16 @@
 #include "picture.h"
 #include "picturefile.h"
 #include "recipe.h"
+#include "shellwords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -105,9 +108,34 @@ struct Options
     }
 };
 
+// The first failure to write standard output, as errno said it; 0 for none.
+int outputError = 0;
+
+void printLine(std::FILE *stream, std::string_view line)
+{
+    const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size()
+            && std::fputc('\n', stream) != EOF;
+    if (!written && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
 void printLine(std::FILE *stream, const QString &text)
 {
-    std::fputs(qPrintable(text + u'\n'), stream);
+    printLine(stream, text.toLocal8Bit().toStdString());
+}
+
+// Whatever was printed to standard output reached it: 0, or 1 after saying
+// why not on standard error.
+int checkStandardOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+    if (outputError == 0)
+        return 0;
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", Program,
+                 std::strerror(outputError));
+    return 1;
 }
 
 } // namespace
@@ -207,17 +235,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         result.format = *format;
     }
-    shading::Color color = shading::StartColor;
     for (const QString &text : shadings) {
         std::string error;
-        const std::optional<shading::ShadingRun> run =
-                shading::parseShade(text.toStdString(), color, &error);
-        if (!run) {
+        if (!result.recipe.addShade(text.toStdString(), &error)) {
             result.error = QString::fromStdString(error);
             return result;
         }
-        color = run->color;
-        result.recipe.add(run->roughness, run->color, run->count);
     }
     result.output = outputs.first();
     result.action = CommandLine::Action::Render;
@@ -240,32 +263,31 @@ picturefile::Picture renderPicture(const shading::Recipe &recipe)
     return { shading::ImageSize, shading::ImageSize, std::move(picture.bytes) };
 }
 
-Verdict verify(const QString &file, const picturefile::ReadPicture &read)
+Verdict verify(std::string_view file, const picturefile::ReadPicture &read)
 {
+    const std::string name = shading::shellQuoted(file) + ": ";
     if (read.picture.isNull())
-        return { QString("%1: cannot read: %2").arg(file, read.error) };
+        return { name + "cannot read: " + read.error.toStdString() };
+    if (!read.recipeError.isEmpty())
+        return { name + read.recipeError.toStdString() };
     if (!read.recipe)
-        return { QString("%1: carries no recipe").arg(file) };
+        return { name + "carries no recipe" };
     std::string error;
     const std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, &error);
     if (!recipe)
-        return { QString("%1: cannot read: its recipe is wrong: %2")
-                         .arg(file, QString::fromStdString(error)) };
+        return { name + "cannot read: its recipe is wrong: " + error };
     const picturefile::Picture expected = renderPicture(*recipe);
     const picturefile::Picture &found = read.picture;
-    if (found.width != expected.width || found.height != expected.height)
-        return { QString("%1: differs from its recipe: it is %2 x %3 pixels, not %4 x %4")
-                         .arg(file)
-                         .arg(found.width)
-                         .arg(found.height)
-                         .arg(shading::ImageSize) };
     qint64 differing = 0;
     for (std::size_t i = 0; i < expected.bgr.size(); i += 3)
         differing += expected.bgr[i] != found.bgr[i] || expected.bgr[i + 1] != found.bgr[i + 1]
                 || expected.bgr[i + 2] != found.bgr[i + 2];
     if (differing != 0)
-        return { QString("%1: differs from its recipe in %2 pixels").arg(file).arg(differing) };
-    return { QString("%1: matches (%2 shadings)").arg(file).arg(recipe->shadings()), true };
+        return { name + "differs from its recipe in " + std::to_string(differing) + " pixels" };
+    const std::uint64_t shadings = recipe->shadings();
+    return { name + "matches (" + std::to_string(shadings)
+                     + (shadings == 1 ? " shading)" : " shadings)"),
+             true };
 }
 
 QString wrongArguments(const QString &error)
@@ -326,7 +348,7 @@ int verifyFiles(int argc, char *argv[])
 {
     int status = 0;
     for (const QByteArray &file : fileBytes(argc, argv)) {
-        const Verdict verdict = verify(QString::fromLocal8Bit(file), picturefile::read(file));
+        const Verdict verdict = verify(file.toStdString(), picturefile::read(file));
         printLine(stdout, verdict.line);
         if (!verdict.matches)
             status = 1;
@@ -336,19 +358,21 @@ int verifyFiles(int argc, char *argv[])
 
 int showRecipe(const QByteArray &file)
 {
-    const QString name = QString::fromLocal8Bit(file);
     const picturefile::ReadPicture read = picturefile::read(file);
     std::string error = "carries no recipe";
     std::optional<shading::Recipe> recipe;
     if (read.picture.isNull())
         error = "cannot read: " + read.error.toStdString();
+    else if (!read.recipeError.isEmpty())
+        error = read.recipeError.toStdString();
     else if (read.recipe)
         recipe = shading::parseRecipe(*read.recipe, &error);
     if (!recipe) {
-        printLine(stderr, QString("%1: %2: %3").arg(Program, name, QString::fromStdString(error)));
+        printLine(stderr, std::string(Program) + ": " + shading::shellQuoted(file.toStdString())
+                          + ": " + error);
         return 1;
     }
-    printLine(stdout, picturefile::commandLineFor(*recipe, name));
+    printLine(stdout, shading::commandLineFor(*recipe, file.toStdString()));
     return 0;
 }
 
@@ -367,17 +391,21 @@ int runCommandLine(int argc, char *argv[])
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         printLine(stdout, commandLineHelp());
-        return 0;
+        return checkStandardOutput();
     case CommandLine::Action::Version:
         printLine(stdout, QString("%1 %2").arg(Program, QCoreApplication::applicationVersion()));
-        return 0;
+        return checkStandardOutput();
     case CommandLine::Action::Fail:
         printLine(stderr, wrongArguments(commandLine.error));
         return 2;
-    case CommandLine::Action::Verify:
-        return verifyFiles(argc, argv);
-    case CommandLine::Action::ShowRecipe:
-        return showRecipe(optionBytes(argc, argv, "--recipe"));
+    case CommandLine::Action::Verify: {
+        const int status = verifyFiles(argc, argv);
+        return checkStandardOutput() != 0 ? 1 : status;
+    }
+    case CommandLine::Action::ShowRecipe: {
+        const int status = showRecipe(optionBytes(argc, argv, "--recipe"));
+        return checkStandardOutput() != 0 ? 1 : status;
+    }
     case CommandLine::Action::Render:
         break;
     }

@@ -25,6 +25,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+
 struct CommandLine
 {
     enum class Action { Help, Version, Render, Verify, ShowRecipe, Fail };
@@ -59,14 +62,15 @@ void holdClosedStandardStreams();
 // The picture the recipe makes, from the start of a run.
 picturefile::Picture renderPicture(const shading::Recipe &recipe);
 
-// Whether `file`, read as `read`, holds the picture its recipe makes, and
-// the line --verify prints for it.
+// Whether the file named `file` (bytes), read as `read`, holds the picture
+// its recipe makes, and the line --verify prints for it: one line, whatever
+// the file holds, with the name quoted where a shell would need it.
 struct Verdict
 {
-    QString line;
+    std::string line;
     bool matches = false;
 };
-Verdict verify(const QString &file, const picturefile::ReadPicture &read);
+Verdict verify(std::string_view file, const picturefile::ReadPicture &read);
 
 // Does what the arguments ask and returns the exit status: 0 done, 1 the
 // picture could not be written, 2 the arguments are wrong.

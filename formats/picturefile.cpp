@@ -40,12 +40,14 @@ constexpr int PngFilters = PNG_FILTER_NONE;
 // A recipe longer than this goes into a compressed text chunk.
 constexpr std::size_t LongText = 256;
 
-// The text chunks a PNG carries, the largest picture file read back, and the
-// most bytes of pixels a file may ask for.
+// The text chunks a PNG carries.
 constexpr char SoftwareKey[] = "Software";
 constexpr char RecipeKey[] = "Recipe";
-constexpr qint64 MaxFileSize = 64 << 20;
-constexpr std::size_t MaxPixelBytes = 256 << 20;
+// A recipe text read is cut just past the longest a recipe may be, which the
+// recipe's reader then refuses as too long; and all the recipe texts of one
+// file, repeats included, unpack to at most this many bytes.
+constexpr std::size_t LongestRecipe = shading::Recipe::MaxTextSize + 1;
+constexpr std::size_t RecipeTextsUnpacked = 4 * LongestRecipe;
 
 const char Software[] = "vellumor " VELLUMOR_VERSION;
 
@@ -154,33 +156,101 @@ std::optional<std::string> inflateAtMost(QByteArrayView stream, std::size_t limi
     return text;
 }
 
-// The PNG's "Recipe" text, from a tEXt or zTXt chunk. A text longer than a
-// recipe may be is cut just past that length, which the recipe's reader then
-// refuses as too long.
-std::optional<std::string> pngRecipe(const QByteArray &bytes)
+// What a file says of its recipe: none, one, or why none can be trusted.
+struct FoundRecipe
 {
-    constexpr std::size_t Longest = shading::Recipe::MaxTextSize + 1;
+    std::optional<std::string> text;
+    QString error;
+
+    // Takes one more recipe text of the file's; false once the file's recipe
+    // cannot be trusted.
+    bool take(std::string found)
+    {
+        if (text && *text != found) {
+            error = "it carries two different recipes";
+            return false;
+        }
+        text = std::move(found);
+        return true;
+    }
+    bool damaged(const char *why)
+    {
+        error = QString("its recipe is damaged: %1").arg(why);
+        return false;
+    }
+};
+
+// The PNG's "Recipe" texts, from tEXt, zTXt and iTXt chunks, which must all
+// say the same. The chunks' layout has been checked by libpng already.
+FoundRecipe pngRecipe(const QByteArray &bytes)
+{
+    FoundRecipe found;
     const QByteArray key = QByteArray(RecipeKey) + '\0';
+    std::size_t unpacked = 0;
+    const auto unpack = [&](QByteArrayView stream) {
+        std::optional<std::string> text = inflateAtMost(stream, LongestRecipe);
+        if (text)
+            unpacked += text->size();
+        return text;
+    };
     qsizetype at = 8; // past the signature
     while (bytes.size() - at >= 12) {
         const std::uint32_t length = bigEndian32(bytes.constData() + at);
         if (length > std::uint32_t(bytes.size() - at - 12))
             break;
-        const QByteArrayView type(bytes.constData() + at + 4, 4);
-        const QByteArrayView data(bytes.constData() + at + 8, length);
+        const QByteArrayView typeAndData(bytes.constData() + at + 4, 4 + qsizetype(length));
+        const QByteArrayView type = typeAndData.first(4);
+        const QByteArrayView data = typeAndData.sliced(4);
+        const std::uint32_t checksum = bigEndian32(bytes.constData() + at + 8 + length);
+        at += 12 + qsizetype(length);
         if (type == "IEND")
             break;
-        at += 12 + qsizetype(length);
-        if (!data.startsWith(key))
+        if ((type != "tEXt" && type != "zTXt" && type != "iTXt") || !data.startsWith(key))
             continue;
+        if (crc32(0, reinterpret_cast<const Bytef *>(typeAndData.data()), uInt(typeAndData.size()))
+            != checksum) {
+            found.damaged("the checksum of its text chunk is wrong");
+            return found;
+        }
         const QByteArrayView text = data.sliced(key.size());
-        if (type == "tEXt")
-            return std::string(text.data(), std::min(std::size_t(text.size()), Longest));
-        // zTXt: the compression method (0, zlib) and the stream.
-        if (type == "zTXt" && !text.isEmpty() && text.front() == 0)
-            return inflateAtMost(text.sliced(1), Longest);
+        const auto plain = [](QByteArrayView text) {
+            return std::string(text.data(), std::min(std::size_t(text.size()), LongestRecipe));
+        };
+        std::optional<std::string> recipe;
+        const char *why = "its text chunk is malformed";
+        if (type == "tEXt") {
+            recipe = plain(text);
+        } else if (type == "zTXt") {
+            // The compression method, 0 for zlib, then the stream.
+            if (!text.isEmpty() && text.front() == 0) {
+                why = "its compressed text does not unpack";
+                recipe = unpack(text.sliced(1));
+            }
+        } else {
+            // iTXt: whether the text is compressed and how, the language and
+            // the translated key, each ended by a zero, then the text.
+            const qsizetype language = text.size() > 2 ? text.indexOf('\0', 2) : -1;
+            const qsizetype translated = language < 0 ? -1 : text.indexOf('\0', language + 1);
+            const QByteArrayView body = translated < 0 ? QByteArrayView() : text.sliced(translated + 1);
+            if (translated >= 0 && text.at(0) == 0) {
+                recipe = plain(body);
+            } else if (translated >= 0 && text.at(0) == 1 && text.at(1) == 0) {
+                why = "its compressed text does not unpack";
+                recipe = unpack(body);
+            }
+        }
+        if (!recipe) {
+            found.damaged(why);
+            return found;
+        }
+        if (unpacked > RecipeTextsUnpacked) {
+            found.error = "it carries too many recipes";
+            return found;
+        }
+        if (!found.take(std::move(*recipe)))
+            return found;
     }
-    return std::nullopt;
+    return found;
 }
 
 // libpng reads from this; it gives up by longjmp.
@@ -209,39 +279,57 @@ void keepError(png_structp png, png_const_charp message)
 
 void ignoreWarning(png_structp, png_const_charp) { }
 
+QString wrongSize(std::uint32_t width, std::uint32_t height, Size size)
+{
+    return QString("a picture of %1 x %2 pixels, not %3 x %4")
+            .arg(width)
+            .arg(height)
+            .arg(size.width)
+            .arg(size.height);
+}
+
+QString bytesAfter(qsizetype count)
+{
+    return QString("%1 bytes follow the end of the picture").arg(count);
+}
+
 // Reads any PNG as 8-bit blue, green and red, as Qt's reader does: sixteen
 // bits scaled to eight, grey and palettes expanded, alpha dropped, and the
-// colour values taken as they stand, whatever gamma the file states. As with
-// the writer, nothing made after setjmp() needs destroying; `picture` is
-// sized before the rows are read.
-bool readPngPixels(PngInput *input, Picture *picture, std::array<char, 256> *error)
+// colour values taken as they stand, whatever gamma the file states. Its
+// size is checked before any pixel is decoded, and every chunk is read, to
+// the end. As with the writer, nothing made after setjmp() needs destroying;
+// `picture` is sized before the rows are read.
+bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
 {
+    std::array<char, 256> message = {};
     png_structp png =
-            png_create_read_struct(PNG_LIBPNG_VER_STRING, error, keepError, ignoreWarning);
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, keepError, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        std::snprintf(error->data(), error->size(), "out of memory");
+        *error = "out of memory";
         return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
+        if (error->isEmpty())
+            *error = QString::fromLatin1(message.data());
         return false;
     }
     png_set_read_fn(png, input, readFromBytes);
-    png_set_user_limits(png, MaxPixelBytes / 3, MaxPixelBytes / 3);
+    // Any size the format allows is read as far as the header, to be named.
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
     // Only the pixels are read here: texts, colour profiles and the like are
     // passed over unread (the recipe is read on its own).
     static constexpr png_byte Passed[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Passed, sizeof Passed / 5);
     png_read_info(png, info);
-    // Deflate packs at most 1032 bytes into one: a picture whose rows (each
-    // with its filter byte) need more than that is cut short, and found so
-    // before its room is made.
-    constexpr std::size_t DeflateMostRatio = 1032;
-    if ((png_get_rowbytes(png, info) + 1) * png_get_image_height(png, info)
-        > DeflateMostRatio * std::size_t(input->bytes->size()))
-        png_error(png, "the PNG picture is cut short");
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width != png_uint_32(size.width) || height != png_uint_32(size.height)) {
+        *error = wrongSize(width, height, size);
+        png_longjmp(png, 1);
+    }
     png_set_scale_16(png);
     png_set_expand(png);
     png_set_gray_to_rgb(png);
@@ -249,38 +337,35 @@ bool readPngPixels(PngInput *input, Picture *picture, std::array<char, 256> *err
     png_set_bgr(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (std::size_t(width) * height > MaxPixelBytes / 3)
-        png_error(png, "the picture is too large");
     if (png_get_rowbytes(png, info) != std::size_t(3) * width)
         png_error(png, "unexpected row size");
-    try {
-        picture->bgr.resize(std::size_t(3) * width * height);
-    } catch (...) {
-        png_error(png, "out of memory");
-    }
-    picture->width = int(width);
-    picture->height = int(height);
+    *picture = { size.width, size.height,
+                 std::vector<std::uint8_t>(std::size_t(3) * width * height) };
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < height; ++y)
             png_read_row(png, picture->row(int(y)), nullptr);
+    png_read_end(png, nullptr);
+    if (input->at != input->bytes->size()) {
+        *error = bytesAfter(input->bytes->size() - input->at);
+        png_longjmp(png, 1);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
 
-ReadPicture readPng(const QByteArray &bytes)
+ReadPicture readPng(const QByteArray &bytes, Size size)
 {
     ReadPicture result;
     PngInput input{ &bytes, 0 };
-    std::array<char, 256> error = {};
     Picture picture;
-    if (!readPngPixels(&input, &picture, &error)) {
-        result.error = QString::fromLatin1(error.data());
+    if (!readPngPixels(&input, size, &picture, &result.error))
         return result;
-    }
     result.picture = std::move(picture);
-    result.recipe = pngRecipe(bytes);
+    FoundRecipe found = pngRecipe(bytes);
+    result.recipe = std::move(found.text);
+    result.recipeError = found.error;
+    if (!result.recipeError.isEmpty())
+        result.recipe.reset();
     return result;
 }
 
@@ -337,7 +422,7 @@ QByteArray encodeBmp(const Picture &picture)
 
 // Reads an uncompressed BMP of 24-bit pixels, the kind written above, whether
 // its rows go up or down.
-ReadPicture readBmp(const QByteArray &bytes)
+ReadPicture readBmp(const QByteArray &bytes, Size size)
 {
     ReadPicture result;
     if (bytes.size() < BmpFileHeader + BmpInfoHeader
@@ -354,14 +439,18 @@ ReadPicture readBmp(const QByteArray &bytes)
         return result;
     }
     const int rows = height < 0 ? -height : height;
-    if (std::size_t(width) * std::size_t(rows) > MaxPixelBytes / 3) {
-        result.error = QString("a picture of %1 x %2 pixels is too large").arg(width).arg(rows);
+    if (width != size.width || rows != size.height) {
+        result.error = wrongSize(std::uint32_t(width), std::uint32_t(rows), size);
         return result;
     }
     const std::size_t rowBytes = bmpRowBytes(width);
-    if (offset > std::size_t(bytes.size())
-        || (std::size_t(bytes.size()) - offset) / rowBytes < std::size_t(rows)) {
+    const std::size_t end = offset + rowBytes * std::size_t(rows);
+    if (end > std::size_t(bytes.size())) {
         result.error = "the BMP picture is cut short";
+        return result;
+    }
+    if (end < std::size_t(bytes.size())) {
+        result.error = bytesAfter(bytes.size() - qsizetype(end));
         return result;
     }
     Picture picture{ width, rows, std::vector<std::uint8_t>(std::size_t(3) * width * rows) };
@@ -402,12 +491,12 @@ QByteArray encodePpm(const Picture &picture, const std::string &recipe)
 }
 
 // Reads a binary PPM with a maximum of 255, the kind written above; a
-// comment that is a recipe is the picture's.
-ReadPicture readPpm(const QByteArray &bytes)
+// comment that begins "--shade" is the picture's recipe.
+ReadPicture readPpm(const QByteArray &bytes, Size size)
 {
     ReadPicture result;
     qsizetype at = 2;
-    std::optional<std::string> recipe;
+    FoundRecipe found;
     // The header's three numbers, each after white space and comments.
     const auto number = [&]() -> std::optional<int> {
         while (at < bytes.size()) {
@@ -416,8 +505,8 @@ ReadPicture readPpm(const QByteArray &bytes)
                 const qsizetype end = bytes.indexOf('\n', at);
                 const QByteArray comment =
                         bytes.mid(at + 1, (end < 0 ? bytes.size() : end) - at - 1).trimmed();
-                if (comment.startsWith("--shade"))
-                    recipe = comment.toStdString();
+                if (comment.startsWith("--shade") && found.error.isEmpty())
+                    found.take(comment.left(qsizetype(LongestRecipe)).toStdString());
                 at = end < 0 ? bytes.size() : end + 1;
             } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
                 ++at;
@@ -426,7 +515,7 @@ ReadPicture readPpm(const QByteArray &bytes)
             }
         }
         qsizetype end = at;
-        while (end < bytes.size() && end - at < 6 && std::isdigit(uchar(bytes.at(end))))
+        while (end < bytes.size() && end - at < 10 && std::isdigit(uchar(bytes.at(end))))
             ++end;
         bool ok = false;
         const int value = bytes.mid(at, end - at).toInt(&ok);
@@ -441,17 +530,27 @@ ReadPicture readPpm(const QByteArray &bytes)
         result.error = "not a PPM picture of 8-bit colours";
         return result;
     }
+    if (*width != size.width || *height != size.height) {
+        result.error = wrongSize(std::uint32_t(*width), std::uint32_t(*height), size);
+        return result;
+    }
     ++at; // the one white space before the rows
-    const qsizetype rowSize = qsizetype(3) * *width;
-    if (bytes.size() - at < rowSize * *height) {
+    const qsizetype pixelBytes = qsizetype(3) * *width * *height;
+    if (bytes.size() - at < pixelBytes) {
         result.error = "the PPM picture is cut short";
         return result;
     }
-    Picture picture{ *width, *height, std::vector<std::uint8_t>(std::size_t(rowSize) * *height) };
+    if (bytes.size() - at > pixelBytes) {
+        result.error = bytesAfter(bytes.size() - at - pixelBytes);
+        return result;
+    }
+    Picture picture{ *width, *height, std::vector<std::uint8_t>(std::size_t(pixelBytes)) };
     swapRedAndBlue(reinterpret_cast<const std::uint8_t *>(bytes.constData() + at),
                    picture.bgr.data(), picture.bgr.size());
     result.picture = std::move(picture);
-    result.recipe = recipe;
+    if (found.error.isEmpty())
+        result.recipe = std::move(found.text);
+    result.recipeError = found.error;
     return result;
 }
 
@@ -645,7 +744,7 @@ QByteArray encode(const Picture &picture, Format format, const std::string &reci
     return encodePng(picture, recipe);
 }
 
-ReadPicture read(const QByteArray &path)
+ReadPicture read(const QByteArray &path, Size size)
 {
     ReadPicture result;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
@@ -656,18 +755,22 @@ ReadPicture read(const QByteArray &path)
     QByteArray bytes;
     const bool whole = readAll(fd, &bytes, &result.error);
     ::close(fd);
-    return whole ? decode(bytes) : result;
+    return whole ? decode(bytes, size) : result;
 }
 
-ReadPicture decode(const QByteArray &bytes)
+ReadPicture decode(const QByteArray &bytes, Size size)
 {
     ReadPicture result;
+    if (bytes.size() > MaxFileSize) {
+        result.error = QString("larger than %1 bytes").arg(MaxFileSize);
+        return result;
+    }
     if (bytes.startsWith("P6"))
-        return readPpm(bytes);
+        return readPpm(bytes, size);
     if (bytes.startsWith("BM"))
-        return readBmp(bytes);
+        return readBmp(bytes, size);
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
-        return readPng(bytes);
+        return readPng(bytes, size);
     result.error = "not a PNG, BMP or PPM picture";
     return result;
 }
@@ -718,33 +821,6 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
         left -= written;
     }
     return true;
-}
-
-namespace {
-
-// A word the shell takes as it stands: letters, digits and a few signs.
-bool isPlainWord(const QString &word)
-{
-    const auto plain = [](QChar c) {
-        return (c.unicode() < 128 && c.isLetterOrNumber())
-                || QStringView(u"_./:,+=@%-").contains(c);
-    };
-    return !word.isEmpty() && std::all_of(word.begin(), word.end(), plain);
-}
-
-QString shellQuoted(const QString &word)
-{
-    if (isPlainWord(word))
-        return word;
-    return u'\'' + QString(word).replace(u'\'', QLatin1String("'\\''")) + u'\'';
-}
-
-} // namespace
-
-QString commandLineFor(const shading::Recipe &recipe, const QString &output)
-{
-    return QString("%1 %2 --output %3")
-            .arg("vellumor", QString::fromStdString(recipe.text()), shellQuoted(output));
 }
 
 } // namespace picturefile

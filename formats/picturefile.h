@@ -27,6 +27,8 @@
 //   - a folder: refused.
 // A failure is reported with the system's reason ("No space left on device").
 
+#include "vocabulary.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,10 +37,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace shading {
-class Recipe;
-}
 
 namespace picturefile {
 
@@ -78,18 +76,37 @@ QByteArray extension(Format format);
 // header comments; a BMP has no place for them.
 QByteArray encode(const Picture &picture, Format format, const std::string &recipe = {});
 
+// The size of the pictures read back: the program's own, 256 x 256, unless
+// a caller asks for another.
+struct Size
+{
+    int width = shading::ImageSize;
+    int height = shading::ImageSize;
+};
+
 // A picture file read back: a PNG of any kind, a BMP of 24-bit pixels as
-// written here, or a binary PPM of 8-bit colours. The recipe is read from a
-// PNG's "Recipe" text (plain or compressed) and from a PPM's comment.
+// written here, or a binary PPM of 8-bit colours, of the size asked for.
+// The header is read first, and a picture of another size is refused before
+// any pixel is decoded; a file larger than MaxFileSize is not read at all, so
+// reading any file takes a few MiB and milliseconds at most. A file cut short
+// or with bytes after its picture is refused too.
+//
+// The recipe is read from a PNG's "Recipe" text (tEXt, zTXt or iTXt chunks)
+// and from a PPM comment that begins "--shade". A file may repeat its recipe,
+// but one that carries two different recipes carries none that can be
+// trusted, and neither can a damaged one (a text chunk whose checksum is
+// wrong, or whose compressed text does not unpack): `recipeError` says so.
 struct ReadPicture
 {
     Picture picture; // null when the file could not be read
     std::optional<std::string> recipe; // none when the file carries none
-    QString error; // why it could not be read
+    QString error; // why the picture could not be read
+    QString recipeError; // why the recipe could not be read, the picture being whole
 };
-ReadPicture read(const QByteArray &path);
+constexpr qint64 MaxFileSize = 4 << 20;
+ReadPicture read(const QByteArray &path, Size size = {});
 // The same from the file's bytes.
-ReadPicture decode(const QByteArray &bytes);
+ReadPicture decode(const QByteArray &bytes, Size size = {});
 
 // Writes `bytes` to the file named `path`, as this header's opening says; on
 // failure returns false and says why in `reason`.
@@ -100,9 +117,5 @@ bool savePicture(const Picture &picture, Format format, const std::string &recip
 
 // Writes all of `bytes` to the open file descriptor `fd`.
 bool writeAll(int fd, const QByteArray &bytes, QString *reason);
-
-// The command line that writes the recipe's picture to `output`, ready to
-// paste into a shell: "vellumor --shade 20x3 --output 'my picture.png'".
-QString commandLineFor(const shading::Recipe &recipe, const QString &output);
 
 } // namespace picturefile

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "recipe.h"
 
+#include "shellwords.h"
+
 #include <charconv>
+#include <numeric>
 
 namespace shading {
 
@@ -73,30 +76,100 @@ void Recipe::add(std::int32_t roughness, Color color, std::uint64_t count)
     m_runs.push_back({ roughness, color, count });
 }
 
-std::string Recipe::text() const
+namespace {
+
+// Appends the run's --shade words: more than one where its count is more
+// than one may say. `before` is the colour of the shading before it.
+void appendRuns(std::string &text, const ShadingRun &run, Color before)
+{
+    std::uint64_t left = run.count;
+    bool first = true;
+    while (left > 0) {
+        const std::uint64_t count = left < Recipe::MaxRepeat ? left : Recipe::MaxRepeat;
+        appendRun(text, run.roughness, count,
+                  first && run.color != before ? &run.color : nullptr);
+        left -= count;
+        first = false;
+    }
+}
+
+std::string textOf(const std::vector<ShadingRun> &runs)
 {
     std::string text;
     Color color = StartColor;
-    for (const ShadingRun &run : m_runs) {
-        const bool changed = run.color != color;
+    for (const ShadingRun &run : runs) {
+        appendRuns(text, run, color);
         color = run.color;
-        // A run longer than one --shade may say is said in several.
-        std::uint64_t left = run.count;
-        bool first = true;
-        while (left > 0) {
-            const std::uint64_t count = left < MaxRepeat ? left : MaxRepeat;
-            appendRun(text, run.roughness, count, first && changed ? &color : nullptr);
-            left -= count;
-            first = false;
-        }
     }
     return text;
+}
+
+// The longest --shade words, with a space: "--shade 255x999999999:255,255,255 ".
+constexpr std::size_t LongestWords = 34;
+
+// The same picture told in at most Recipe::MaxTextSize bytes (see recipe.h).
+std::vector<ShadingRun> shortened(const std::vector<ShadingRun> &runs)
+{
+    // The newest runs, as many as fill half the room, stay as they are; the
+    // older ones fold into one run that takes the colour of the last of them,
+    // so the text of those kept does not change.
+    constexpr std::size_t Kept = Recipe::MaxTextSize / 2;
+    std::size_t first = runs.size() - 1;
+    std::size_t size = (runs.back().count / Recipe::MaxRepeat + 1) * LongestWords;
+    while (first > 0) {
+        const std::size_t more = (runs[first - 1].count / Recipe::MaxRepeat + 1) * LongestWords;
+        if (size + more > Kept)
+            break;
+        size += more;
+        --first;
+    }
+    std::vector<ShadingRun> result;
+    if (first > 0) {
+        const std::uint64_t folded =
+                std::accumulate(runs.begin(), runs.begin() + std::ptrdiff_t(first), std::uint64_t(0),
+                                [](std::uint64_t sum, const ShadingRun &run) { return sum + run.count; });
+        result.push_back({ runs[first - 1].roughness, runs[first - 1].color, folded });
+    }
+    result.insert(result.end(), runs.begin() + std::ptrdiff_t(first), runs.end());
+    std::size_t words = 0;
+    for (const ShadingRun &run : result)
+        words += run.count / Recipe::MaxRepeat + 1;
+    if (words * LongestWords <= Recipe::MaxTextSize)
+        return result;
+    // Counts too large to tell: whole periods of the generator taken out of
+    // each run leave the picture as it is, as long as the last run keeps
+    // at least one shading.
+    for (ShadingRun &run : result)
+        run.count %= ShadingsPerPeriod;
+    if (result.back().count == 0)
+        result.back().count = ShadingsPerPeriod;
+    std::erase_if(result, [](const ShadingRun &run) { return run.count == 0; });
+    return result;
+}
+
+} // namespace
+
+std::string Recipe::text() const
+{
+    std::string text = textOf(m_runs);
+    if (text.size() > MaxTextSize)
+        text = textOf(shortened(m_runs));
+    return text;
+}
+
+bool Recipe::addShade(std::string_view value, std::string *error)
+{
+    const std::optional<ShadingRun> run =
+            parseShade(value, m_runs.empty() ? StartColor : m_runs.back().color, error);
+    if (run)
+        add(run->roughness, run->color, run->count);
+    return run.has_value();
 }
 
 std::optional<ShadingRun> parseShade(std::string_view value, Color previous, std::string *error)
 {
     const auto fail = [&](const char *why) {
-        *error = "--shade '" + std::string(value) + "': " + why;
+        *error = "--shade " + shellQuoted(value, Quoting::Always) + ": " + why;
         return std::nullopt;
     };
     constexpr const char *NotAShading = "not R, RxN, R:r,g,b or RxN:r,g,b";
@@ -164,19 +237,23 @@ std::optional<Recipe> parseRecipe(std::string_view text, std::string *error)
         return std::nullopt;
     }
     Recipe recipe;
-    Color color = StartColor;
     for (std::size_t i = 0; i < words.size(); i += 2) {
         if (words[i] != ShadeOption || i + 1 == words.size()) {
-            *error = "expected --shade and its value, found '" + std::string(words[i]) + "'";
+            *error = "expected --shade and its value, found "
+                    + shellQuoted(words[i], Quoting::Always);
             return std::nullopt;
         }
-        const std::optional<ShadingRun> run = parseShade(words[i + 1], color, error);
-        if (!run)
+        if (!recipe.addShade(words[i + 1], error))
             return std::nullopt;
-        color = run->color;
-        recipe.add(run->roughness, run->color, run->count);
     }
     return recipe;
+}
+
+std::string commandLineFor(const Recipe &recipe, std::string_view output)
+{
+    const std::string name =
+            output.starts_with('-') ? "./" + std::string(output) : std::string(output);
+    return "vellumor " + recipe.text() + " --output " + shellQuoted(name);
 }
 
 void renderRecipe(const Recipe &recipe, ShadingTarget &target)

@@ -19,6 +19,14 @@
 // alone; those before it only advance the noise generator. Its period is 2^32
 // draws, 65,536 shadings, so rendering a recipe of any length costs one
 // shading and a jump of the generator.
+//
+// A recipe's text tells every shading as it was made while that fits in
+// MaxTextSize bytes, the most a reader takes. A longer history is told
+// shorter, making the same picture: its oldest shadings become one run of as
+// many shadings, with the roughness and colour of the last of them, so the
+// newest are still told as they were made. Only a history of tens of
+// trillions of shadings, whose count alone would not fit, is told with its
+// count reduced by whole periods of the generator.
 
 #include "shading.h"
 #include "vocabulary.h"
@@ -51,12 +59,17 @@ public:
 
     // Adds `count` shadings with this roughness and colour, after the others.
     void add(std::int32_t roughness, Color color, std::uint64_t count = 1);
+    // Adds the shadings one --shade value asks for ("R", "RxN", "R:r,g,b" or
+    // "RxN:r,g,b"); without a colour they keep the last one, or the start
+    // colour. On failure says why in `error` and adds nothing.
+    bool addShade(std::string_view value, std::string *error);
 
     bool empty() const { return m_runs.empty(); }
     const std::vector<ShadingRun> &runs() const { return m_runs; }
     std::uint64_t shadings() const { return m_shadings; }
 
-    // "--shade 20x3 --shade 40:255,0,0"; empty for no shading.
+    // "--shade 20x3 --shade 40:255,0,0", at most MaxTextSize bytes; empty
+    // for no shading.
     std::string text() const;
 
     friend bool operator==(const Recipe &, const Recipe &) = default;
@@ -73,6 +86,12 @@ std::optional<ShadingRun> parseShade(std::string_view value, Color previous, std
 // Reads a recipe as Recipe::text() writes it; runs of spaces, tabs and line
 // breaks may part its words. On failure says why in `error`.
 std::optional<Recipe> parseRecipe(std::string_view text, std::string *error);
+
+// The command line that writes the recipe's picture to the file named
+// `output` (bytes), ready to paste into a shell:
+//   vellumor --shade 20x3 --output 'my picture.png'
+// A name that begins with "-" is written as "./-...", so that it stays a name.
+std::string commandLineFor(const Recipe &recipe, std::string_view output);
 
 // Draws the recipe's picture on `target`, as its shadings from the start of a
 // run would; a recipe without shadings draws nothing.

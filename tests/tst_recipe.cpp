@@ -50,6 +50,8 @@ picturefile::Picture topLeft(const picturefile::Picture &picture, int width, int
 
 } // namespace
 
+Q_DECLARE_METATYPE(shading::Recipe)
+
 class tst_Recipe : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,9 @@ private slots:
     void readErrors_data();
     void readErrors();
     void longRunsStayShort();
+    void longestHistoriesReadBack_data();
+    void longestHistoriesReadBack();
+    void longestCommandLineReadsBack();
     void roundTrip_data();
     void roundTrip();
     void verify_data();
@@ -142,7 +147,8 @@ void tst_Recipe::readErrors_data()
     QTest::newRow("huge count")           << QByteArray("--shade 1x18446744073709551617") << "1 to 999999999";
     QTest::newRow("colour 256")           << QByteArray("--shade 1:1,256,3") << "each colour part must be 0 to 255";
     QTest::newRow("signs")                << QByteArray("--shade +1") << "not R, RxN, R:r,g,b or RxN:r,g,b";
-    QTest::newRow("NUL")                  << QByteArray("--shade 1\0", 10) << "not R, RxN";
+    QTest::newRow("NUL")                  << QByteArray("--shade 1\0", 10) << "--shade '1'$'\\000': not R, RxN";
+    QTest::newRow("escapes")              << QByteArray("\x1b]0;title\x07") << "found ''$'\\033'']0;title'$'\\a'";
     QTest::newRow("many megabytes")       << QByteArray("--shade 1 ").repeated(300000) << "longer than 1048576 bytes";
     // clang-format on
 }
@@ -186,6 +192,65 @@ void tst_Recipe::longRunsStayShort()
     QCOMPARE(run.exitCode, 0);
 }
 
+void tst_Recipe::longestHistoriesReadBack_data()
+{
+    QTest::addColumn<shading::Recipe>("history");
+    QTest::addColumn<bool>("countKept");
+    const shading::Color grey{ 254, 254, 254 };
+    const shading::Color white{ 255, 255, 255 };
+    shading::Recipe alternating;
+    for (int i = 0; i < 44000; ++i)
+        alternating.add(i % 2 ? 254 : 255, i % 2 ? grey : white);
+    shading::Recipe trillions;
+    trillions.add(20, white, 100'000'000'000'000);
+    shading::Recipe trillionsThenClicks = trillions;
+    for (int i = 0; i < 1000; ++i)
+        trillionsThenClicks.add(i % 7, i % 2 ? grey : white);
+    shading::Recipe alternatingBillions;
+    for (int i = 0; i < 2000; ++i)
+        alternatingBillions.add(i % 2 ? 254 : 255, i % 2 ? grey : white, 20'000'000'123);
+    // clang-format off
+    QTest::newRow("44,000 alternating clicks")  << alternating << true;
+    QTest::newRow("10^14 equal shadings")       << trillions << false;
+    QTest::newRow("10^14, then 1,000 clicks")   << trillionsThenClicks << false;
+    QTest::newRow("runs of 2 * 10^10, 2,000")   << alternatingBillions << false;
+    // clang-format on
+}
+
+// Every recipe the program writes, it reads back: a history too long to be
+// told whole is told shorter, as the same picture, with its newest shadings
+// as they were made.
+void tst_Recipe::longestHistoriesReadBack()
+{
+    QFETCH(shading::Recipe, history);
+    QFETCH(bool, countKept);
+    const std::string text = history.text();
+    QVERIFY2(text.size() <= shading::Recipe::MaxTextSize, qPrintable(QString::number(text.size())));
+    std::string error;
+    const std::optional<shading::Recipe> told = shading::parseRecipe(text, &error);
+    QVERIFY2(told, error.c_str());
+    QVERIFY(renderPicture(*told) == renderPicture(history));
+    QCOMPARE(told->shadings() % 65536, history.shadings() % 65536);
+    if (countKept)
+        QCOMPARE(told->shadings(), history.shadings());
+    const std::size_t newest = std::min<std::size_t>(history.runs().size() - 1, 500);
+    QVERIFY(std::equal(history.runs().end() - std::ptrdiff_t(newest), history.runs().end(),
+                       told->runs().end() - std::ptrdiff_t(newest)));
+}
+
+// The longest command line a shell passes on writes a file that --verify reads back.
+void tst_Recipe::longestCommandLineReadsBack()
+{
+    QStringList arguments;
+    for (int i = 0; i < 44000; ++i)
+        arguments << (i % 2 ? "--shade=254:254,254,254" : "--shade=255:255,255,255");
+    const Run made = runProgram(arguments << "--output" << "long.png", m_folder.path());
+    QCOMPARE(made.exitCode, 0);
+    const Run verified = runProgram({ "--verify", "long.png" }, m_folder.path());
+    QCOMPARE(verified.out, QByteArray("long.png: matches (44000 shadings)\n"));
+    QCOMPARE(verified.exitCode, 0);
+}
+
 void tst_Recipe::roundTrip_data()
 {
     QTest::addColumn<QString>("recipe");
@@ -225,8 +290,12 @@ void tst_Recipe::roundTrip()
 
     const Run verified = runProgram({ "--verify", fileName }, folder);
     QCOMPARE(verified.exitCode, 0);
+    const quint64 shadings = parsed(recipe).shadings();
     QCOMPARE(QString::fromUtf8(verified.out),
-             QString("%1: matches (%2 shadings)\n").arg(fileName).arg(parsed(recipe).shadings()));
+             QString("%1: matches (%2 %3)\n")
+                     .arg(quoted)
+                     .arg(shadings)
+                     .arg(shadings == 1 ? "shading" : "shadings"));
 }
 
 void tst_Recipe::verify_data()
@@ -239,7 +308,7 @@ void tst_Recipe::verify_data()
     picturefile::Picture changed = picture;
     std::uint8_t *pixel = changed.row(200) + 3 * 100;
     pixel[0] ^= 1;
-    const QByteArray hostile = "--shade " + QByteArray("9").repeated(6 << 20);
+    const QByteArray hostile = "--shade " + QByteArray("9").repeated(2 << 20);
     // clang-format off
     QTest::newRow("matches, png")         << picturefile::encode(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
     QTest::newRow("matches, ppm")         << picturefile::encode(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
@@ -250,13 +319,15 @@ void tst_Recipe::verify_data()
     QTest::newRow("recipe stripped")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
     QTest::newRow("bmp")                  << picturefile::encode(picture, picturefile::Format::Bmp, text) << "carries no recipe";
     QTest::newRow("other size")           << picturefile::encode(topLeft(picture, 10, 20), picturefile::Format::Png, text)
-                                          << "differs from its recipe: it is 10 x 20 pixels, not 256 x 256";
+                                          << "cannot read: a picture of 10 x 20 pixels, not 256 x 256";
     QTest::newRow("garbage recipe")       << picturefile::encode(picture, picturefile::Format::Png, "$(reboot)")
                                           << "cannot read: its recipe is wrong: expected --shade and its value, found '$(reboot)'";
     QTest::newRow("many megabytes, ppm")  << picturefile::encode(picture, picturefile::Format::Ppm, hostile.toStdString())
                                           << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
     QTest::newRow("many megabytes, png")  << picturefile::encode(picture, picturefile::Format::Png, hostile.toStdString())
                                           << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
+    QTest::newRow("larger than any")      << picturefile::encode(picture, picturefile::Format::Ppm, hostile.repeated(2).toStdString())
+                                          << "cannot read: larger than 4194304 bytes";
     QTest::newRow("not a picture")        << QByteArray("hello") << "cannot read: ";
     QTest::newRow("cut short")            << picturefile::encode(picture, picturefile::Format::Ppm, text).left(1000)
                                           << "cannot read: the PPM picture is cut short";
@@ -285,11 +356,11 @@ void tst_Recipe::verifyExitStatus()
     const Run all = runProgram({ "--verify", "good.png", "good.png" }, m_folder.path());
     QCOMPARE(all.exitCode, 0);
     QCOMPARE(all.out,
-             QByteArray("good.png: matches (1 shadings)\ngood.png: matches (1 shadings)\n"));
+             QByteArray("good.png: matches (1 shading)\ngood.png: matches (1 shading)\n"));
     const Run some = runProgram({ "--verify", "good.png", "missing.png" }, m_folder.path());
     QCOMPARE(some.exitCode, 1);
     QCOMPARE(some.out,
-             QByteArray("good.png: matches (1 shadings)\n"
+             QByteArray("good.png: matches (1 shading)\n"
                         "missing.png: cannot read: No such file or directory\n"));
 }
 
@@ -334,7 +405,7 @@ void tst_Recipe::filesReadBack()
     const QString path = m_folder.filePath("read-back");
     QVERIFY(writeAll(path, bytes));
 
-    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path));
+    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path), { width, height });
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.picture.width, width);
     QCOMPARE(read.picture.height, height);
@@ -413,13 +484,13 @@ void tst_Recipe::pngKinds()
 {
     QFETCH(QString, file);
     const QString path = QStringLiteral(PICTURES "/") + file;
-    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path));
+    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path), { 3, 2 });
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.picture.width, 3);
     QCOMPARE(read.picture.height, 2);
     QCOMPARE(read.picture.bgr, bgrBytes(QImage(path)));
     if (file != u"gray16.png")
-        QVERIFY(read.picture == picturefile::read(PICTURES "/small.png").picture);
+        QVERIFY(read.picture == picturefile::read(PICTURES "/small.png", { 3, 2 }).picture);
 }
 
 QTEST_GUILESS_MAIN(tst_Recipe)

@@ -139,7 +139,8 @@ void TDraw2D::copyCommandLine()
 {
     if (!m_recipe || m_recipe->empty())
         return;
-    QGuiApplication::clipboard()->setText(picturefile::commandLineFor(*m_recipe, "vellumor.png"));
+    QGuiApplication::clipboard()->setText(
+            QString::fromStdString(shading::commandLineFor(*m_recipe, "vellumor.png")));
 }
 
 void TDraw2D::copyPicture()
