@@ -263,19 +263,28 @@ picturefile::Picture renderPicture(const shading::Recipe &recipe)
     return { shading::ImageSize, shading::ImageSize, std::move(picture.bytes) };
 }
 
+std::optional<shading::Recipe> recipeOf(const picturefile::ReadPicture &read, std::string *why)
+{
+    if (read.picture.isNull())
+        *why = "cannot read: " + read.error.toStdString();
+    else if (!read.recipeError.isEmpty())
+        *why = read.recipeError.toStdString();
+    else if (!read.recipe)
+        *why = "carries no recipe";
+    else if (std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, why))
+        return recipe;
+    else
+        *why = "cannot read: its recipe is wrong: " + *why;
+    return std::nullopt;
+}
+
 Verdict verify(std::string_view file, const picturefile::ReadPicture &read)
 {
     const std::string name = shading::shellQuoted(file) + ": ";
-    if (read.picture.isNull())
-        return { name + "cannot read: " + read.error.toStdString() };
-    if (!read.recipeError.isEmpty())
-        return { name + read.recipeError.toStdString() };
-    if (!read.recipe)
-        return { name + "carries no recipe" };
-    std::string error;
-    const std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, &error);
+    std::string why;
+    const std::optional<shading::Recipe> recipe = recipeOf(read, &why);
     if (!recipe)
-        return { name + "cannot read: its recipe is wrong: " + error };
+        return { name + why };
     const picturefile::Picture expected = renderPicture(*recipe);
     const picturefile::Picture &found = read.picture;
     qint64 differing = 0;
@@ -358,18 +367,12 @@ int verifyFiles(int argc, char *argv[])
 
 int showRecipe(const QByteArray &file)
 {
-    const picturefile::ReadPicture read = picturefile::read(file);
-    std::string error = "carries no recipe";
-    std::optional<shading::Recipe> recipe;
-    if (read.picture.isNull())
-        error = "cannot read: " + read.error.toStdString();
-    else if (!read.recipeError.isEmpty())
-        error = read.recipeError.toStdString();
-    else if (read.recipe)
-        recipe = shading::parseRecipe(*read.recipe, &error);
+    std::string why;
+    const std::optional<shading::Recipe> recipe = recipeOf(picturefile::read(file), &why);
     if (!recipe) {
-        printLine(stderr, std::string(Program) + ": " + shading::shellQuoted(file.toStdString())
-                          + ": " + error);
+        printLine(stderr,
+                  std::string(Program) + ": " + shading::shellQuoted(file.toStdString()) + ": "
+                          + why);
         return 1;
     }
     printLine(stdout, shading::commandLineFor(*recipe, file.toStdString()));

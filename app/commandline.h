@@ -62,6 +62,10 @@ void holdClosedStandardStreams();
 // The picture the recipe makes, from the start of a run.
 picturefile::Picture renderPicture(const shading::Recipe &recipe);
 
+// The recipe of a file read as `read`, or none, saying why in `why`: the file
+// cannot be read, carries no recipe, or a damaged, ambiguous or wrong one.
+std::optional<shading::Recipe> recipeOf(const picturefile::ReadPicture &read, std::string *why);
+
 // Whether the file named `file` (bytes), read as `read`, holds the picture
 // its recipe makes, and the line --verify prints for it: one line, whatever
 // the file holds, with the name quoted where a shell would need it.

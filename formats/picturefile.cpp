@@ -231,7 +231,8 @@ FoundRecipe pngRecipe(const QByteArray &bytes)
             // the translated key, each ended by a zero, then the text.
             const qsizetype language = text.size() > 2 ? text.indexOf('\0', 2) : -1;
             const qsizetype translated = language < 0 ? -1 : text.indexOf('\0', language + 1);
-            const QByteArrayView body = translated < 0 ? QByteArrayView() : text.sliced(translated + 1);
+            const QByteArrayView body =
+                    translated < 0 ? QByteArrayView() : text.sliced(translated + 1);
             if (translated >= 0 && text.at(0) == 0) {
                 recipe = plain(body);
             } else if (translated >= 0 && text.at(0) == 1 && text.at(1) == 0) {

@@ -1,31 +1,47 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the reading of picture files, which anyone can craft: for any bytes
 // it must answer without crashing, say why when it refuses, and a picture it
-// reads must write out and read back as the same pixels.
+// reads must be of the size asked for and write out and read back as the same
+// pixels. Each input is read as a picture of 3 x 2 pixels, the size of the
+// seeds, so that the fuzzer gets past the header, and as one of the
+// program's own size.
 
 #include "picturefile.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void check(const QByteArray &bytes, picturefile::Size size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const picturefile::ReadPicture read = picturefile::decode(bytes);
+    const picturefile::ReadPicture read = picturefile::decode(bytes, size);
     const picturefile::Picture &picture = read.picture;
     if (picture.isNull()) {
-        if (read.error.isEmpty())
-            std::abort(); // a refusal says why
-        return 0;
+        if (read.error.isEmpty() || read.recipe)
+            std::abort(); // a refusal says why, and carries nothing
+        return;
     }
-    if (!read.error.isEmpty() || picture.bgr.size() != picture.rowBytes() * picture.height)
+    if (!read.error.isEmpty() || picture.width != size.width || picture.height != size.height
+        || picture.bgr.size() != picture.rowBytes() * picture.height)
         std::abort();
+    if (read.recipe && (!read.recipeError.isEmpty() || read.recipe->size() > (1 << 20) + 1))
+        std::abort(); // a recipe that cannot be trusted is not given, nor one past the longest
     for (picturefile::Format format :
          { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm }) {
         const picturefile::ReadPicture again =
-                picturefile::decode(picturefile::encode(picture, format));
+                picturefile::decode(picturefile::encode(picture, format), size);
         if (!(again.picture == picture))
             std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    check(bytes, { 3, 2 });
+    check(bytes, {});
     return 0;
 }

@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (recipe->empty() || recipe->shadings() == 0)
         std::abort(); // an accepted recipe has shadings
+    if (recipe->text().size() > shading::Recipe::MaxTextSize)
+        std::abort(); // and its text reads back
     std::string again;
     const std::optional<shading::Recipe> reread = shading::parseRecipe(recipe->text(), &again);
     if (!reread || !(*reread == *recipe) || reread->text() != recipe->text())

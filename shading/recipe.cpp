@@ -86,8 +86,7 @@ void appendRuns(std::string &text, const ShadingRun &run, Color before)
     bool first = true;
     while (left > 0) {
         const std::uint64_t count = left < Recipe::MaxRepeat ? left : Recipe::MaxRepeat;
-        appendRun(text, run.roughness, count,
-                  first && run.color != before ? &run.color : nullptr);
+        appendRun(text, run.roughness, count, first && run.color != before ? &run.color : nullptr);
         left -= count;
         first = false;
     }
@@ -125,9 +124,9 @@ std::vector<ShadingRun> shortened(const std::vector<ShadingRun> &runs)
     }
     std::vector<ShadingRun> result;
     if (first > 0) {
-        const std::uint64_t folded =
-                std::accumulate(runs.begin(), runs.begin() + std::ptrdiff_t(first), std::uint64_t(0),
-                                [](std::uint64_t sum, const ShadingRun &run) { return sum + run.count; });
+        const std::uint64_t folded = std::accumulate(
+                runs.begin(), runs.begin() + std::ptrdiff_t(first), std::uint64_t(0),
+                [](std::uint64_t sum, const ShadingRun &run) { return sum + run.count; });
         result.push_back({ runs[first - 1].roughness, runs[first - 1].color, folded });
     }
     result.insert(result.end(), runs.begin() + std::ptrdiff_t(first), runs.end());

@@ -78,7 +78,8 @@ std::string shellQuoted(std::string_view word, Quoting quoting)
     bool plain = !word.empty() && quoting == Quoting::WhereNeeded;
     for (std::size_t i = 0; plain && i < word.size();) {
         const auto c = static_cast<unsigned char>(word[i]);
-        const std::size_t length = c < 0x80 ? (isPlainAscii(c) ? 1 : 0) : printableLength(word.substr(i));
+        const std::size_t length =
+                c < 0x80 ? (isPlainAscii(c) ? 1 : 0) : printableLength(word.substr(i));
         plain = length != 0;
         i += length;
     }

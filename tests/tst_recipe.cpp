@@ -244,7 +244,9 @@ void tst_Recipe::longestCommandLineReadsBack()
     QStringList arguments;
     for (int i = 0; i < 44000; ++i)
         arguments << (i % 2 ? "--shade=254:254,254,254" : "--shade=255:255,255,255");
-    const Run made = runProgram(arguments << "--output" << "long.png", m_folder.path());
+    const Run made = runProgram(arguments << "--output"
+                                          << "long.png",
+                                m_folder.path());
     QCOMPARE(made.exitCode, 0);
     const Run verified = runProgram({ "--verify", "long.png" }, m_folder.path());
     QCOMPARE(verified.out, QByteArray("long.png: matches (44000 shadings)\n"));
@@ -355,8 +357,7 @@ void tst_Recipe::verifyExitStatus()
     QVERIFY(writeAll(m_folder.filePath("good.png"), good));
     const Run all = runProgram({ "--verify", "good.png", "good.png" }, m_folder.path());
     QCOMPARE(all.exitCode, 0);
-    QCOMPARE(all.out,
-             QByteArray("good.png: matches (1 shading)\ngood.png: matches (1 shading)\n"));
+    QCOMPARE(all.out, QByteArray("good.png: matches (1 shading)\ngood.png: matches (1 shading)\n"));
     const Run some = runProgram({ "--verify", "good.png", "missing.png" }, m_folder.path());
     QCOMPARE(some.exitCode, 1);
     QCOMPARE(some.out,
@@ -405,7 +406,8 @@ void tst_Recipe::filesReadBack()
     const QString path = m_folder.filePath("read-back");
     QVERIFY(writeAll(path, bytes));
 
-    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path), { width, height });
+    const picturefile::ReadPicture read =
+            picturefile::read(QFile::encodeName(path), { width, height });
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.picture.width, width);
     QCOMPARE(read.picture.height, height);
