@@ -27,7 +27,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 for format in png ppm; do
     ours_wall=() ours_cpu=() theirs_wall=() theirs_cpu=() ratios=()
     for _ in $(seq "$pairs"); do
-        read -r ow oc < <(measure "$build/vellumor" --shade 20 --output "$work/ours.$format")
+        read -r ow oc < <(measure "$build/bin/vellumor" --shade 20 --output "$work/ours.$format")
         read -r tw tc < <(measure convert -size 256x256 xc:gray +noise Uniform "$work/theirs.$format")
         ours_wall+=("$ow") ours_cpu+=("$oc") theirs_wall+=("$tw") theirs_cpu+=("$tc")
         ratios+=("$(awk -v a="$ow" -v b="$tw" 'BEGIN { printf "%.4f", a / b }')")

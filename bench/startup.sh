@@ -32,13 +32,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 ours=() bare=() ratios=()
 for _ in $(seq "$pairs"); do
-    a=$(startup "$build/vellumor")
+    a=$(startup "$build/bin/vellumor")
     b=$(startup "$build/bench/bare_startup")
     ours+=("$a") bare+=("$b")
     ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')")
 done
 memory=$(mktemp)
-(/usr/bin/time -f "%M" -o "$memory" "$build/vellumor" &
+(/usr/bin/time -f "%M" -o "$memory" "$build/bin/vellumor" &
     until xdotool search --onlyvisible --name '^Vellumor$' >/dev/null; do sleep 0.01; done
     xdotool mousemove --sync 182 200 click 1 # Exit
     wait)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs into a temporary folder, as a distribution package would, and
-# checks what lands there: tests/install-check.sh BUILD_FOLDER
+# checks what lands there: tests/install-check.sh BUILD_FOLDER FOREIGN_MODULE,
+# the second a module with the windows' name that is not theirs.
 set -euo pipefail
 build="$1"
+foreign="$2"
 here=$(dirname "$0")
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
@@ -31,15 +33,19 @@ for icon in "$root"/share/icons/hicolor/*x*/apps/$id.png; do
     [ "${width}x${height}" = "$size" ] || { echo "${icon#"$destdir"} is ${width}x${height}"; exit 1; }
 done
 
-# The program finds the system's libraries where the system keeps them, and
-# its windows' module, by a path relative to itself, in its private folder.
-runpath=$(readelf -d "$root/bin/vellumor" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
-[ "$runpath" = "\$ORIGIN/../lib/$multiarch/vellumor" ] \
-    || { echo "the installed program's library path is '$runpath'"; exit 1; }
-if readelf -d "$root/bin/vellumor" | grep -q '(RPATH)'; then
-    echo "the installed program carries an RPATH"
-    exit 1
-fi
+# The program and its module find the system's libraries where the system
+# keeps them: neither carries a library path, and the module is found by its
+# place beside the program. The module shows its one entry, versioned.
+module="$root/lib/$multiarch/vellumor/vellumor-windows.so"
+for file in "$root/bin/vellumor" "$module"; do
+    if readelf -d "$file" | grep -E '\((RUNPATH|RPATH)\)'; then
+        echo "${file#"$destdir"} carries a library path"
+        exit 1
+    fi
+done
+entry="vellumor_open_windows_$(echo "$("$root/bin/vellumor" --version)" | cut -d' ' -f2 | tr . _)"
+exports=$(nm -D --defined-only "$module" | awk '{ print $3 }')
+[ "$exports" = "$entry" ] || { echo "the module exports: $exports"; exit 1; }
 # The command line starts without the windows' libraries: the program needs
 # Qt Core and no Qt Gui or Widgets, which only its module loads.
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'; }
@@ -48,24 +54,29 @@ if needed "$root/bin/vellumor" | grep -E 'libQt6(Gui|Widgets)'; then
     echo "the program itself needs the windows' libraries"
     exit 1
 fi
-needed "$root/lib/$multiarch/vellumor/vellumor-windows.so" | grep -qx 'libQt6Widgets.so.6' \
+needed "$module" | grep -qx 'libQt6Widgets.so.6' \
     || { echo "the windows' module needs no Qt Widgets"; exit 1; }
-# Moved elsewhere, it opens its windows: the module loads and the program
-# runs until it is ended (status 124 from timeout), saying nothing.
-mkdir -m 700 "$destdir/runtime"
+# Started from another folder, it opens its windows: the module loads and
+# the program runs until it is ended (status 124 from timeout), saying nothing.
+mkdir -m 700 "$destdir/runtime" "$destdir/elsewhere"
 status=0
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$destdir/runtime" timeout 5 "$root/bin/vellumor" \
-    > "$destdir/windows.log" 2>&1 || status=$?
+(cd "$destdir/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$destdir/runtime" \
+    timeout 5 "$root/bin/vellumor") > "$destdir/windows.log" 2>&1 || status=$?
 [ $status -eq 124 ] && [ ! -s "$destdir/windows.log" ] \
     || { cat "$destdir/windows.log"; echo "the installed program's windows ended with status $status"; exit 1; }
-# Without its module, it says so and ends with status 1; the command line still works.
-module="$root/lib/$multiarch/vellumor/vellumor-windows.so"
+# Without its module, or with a foreign one in its place, it says so and ends
+# with status 1, running nothing of it; the command line still works.
 mv "$module" "$destdir/module"
 status=0
 message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
-[ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: vellumor-windows.so is not installed" ] \
+[ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module: cannot open shared object file: No such file or directory" ] \
     || { echo "without its module: status $status, '$message'"; exit 1; }
 "$root/bin/vellumor" --shade 1 --output "$destdir/alone.ppm" || { echo "no command line without the module"; exit 1; }
+cp "$foreign" "$module"
+status=0
+message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
+[ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module is not the windows module of $("$root/bin/vellumor" --version)" ] \
+    || { echo "with a foreign module: status $status, '$message'"; exit 1; }
 mv "$destdir/module" "$module"
 
 desktop-file-validate "$root/share/applications/$id.desktop"

@@ -44,7 +44,7 @@ dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/vellumor"
 [ "$("$program" --version)" = "vellumor $version" ] || { echo "--version: $("$program" --version)"; exit 1; }
 "$program" --shade 20 --shade 40:255,0,0 --output "$work/surface.ppm"
-"$build/vellumor" --shade 20 --shade 40:255,0,0 --output "$work/expected.ppm"
+"$build/bin/vellumor" --shade 20 --shade 40:255,0,0 --output "$work/expected.ppm"
 cmp "$work/surface.ppm" "$work/expected.ppm"
 
 # The manual page renders without a warning and names itself.

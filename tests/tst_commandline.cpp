@@ -289,6 +289,14 @@ void tst_CommandLine::chooseMode_data()
     QTest::newRow("a word")               << QStringList{ "picture.png" } << Mode::Wrong << "unexpected argument 'picture.png'";
     QTest::newRow("after --")             << QStringList{ "--", "-style" } << Mode::Wrong << "unexpected argument '-style'";
     QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value";
+    // The program's own long options with one dash, wherever they stand.
+    const QString oneDash = "unknown option '%1' (the program's own options begin with two dashes: '-%1')";
+    QTest::newRow("-output after ours")   << QStringList{ "--shade", "20", "-output", "x.png" } << Mode::Wrong << oneDash.arg("-output");
+    QTest::newRow("-output first")        << QStringList{ "-output", "x.png", "--shade", "20" } << Mode::Wrong << oneDash.arg("-output");
+    QTest::newRow("-shade after --output") << QStringList{ "--output", "w.png", "-shade", "20" } << Mode::Wrong << oneDash.arg("-shade");
+    QTest::newRow("-verify=")             << QStringList{ "-verify=a.png" } << Mode::Wrong << oneDash.arg("-verify=a.png");
+    QTest::newRow("-version after Qt's")  << QStringList{ "-display", ":0", "-version" } << Mode::Wrong << oneDash.arg("-version");
+    QTest::newRow("a name with one dash") << QStringList{ "--output", "-shade.png", "--shade", "1" } << Mode::CommandLine << "";
     // clang-format on
 }
 
@@ -307,6 +315,7 @@ void tst_CommandLine::chooseMode()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("vellumor: " + error.toUtf8()), run.err.constData());
+    QVERIFY(entries(m_folder.path()).isEmpty());
 }
 
 void tst_CommandLine::helpAndVersion()

@@ -10,6 +10,7 @@
 #include "startup.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ private slots:
     void platform();
     void withoutDisplay_data();
     void withoutDisplay();
+    void nothingFromCurrentFolder();
     void identity();
 };
 
@@ -50,28 +52,36 @@ void tst_Startup::platform()
 
 void tst_Startup::withoutDisplay_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
     // clang-format off
-    QTest::newRow("DISPLAY unset")    << "" << "" << "no display is set";
-    QTest::newRow("no such display")  << "DISPLAY" << ":9999" << "the display ':9999' cannot";
-    QTest::newRow("garbage")          << "DISPLAY" << "garbage" << "the display 'garbage' cannot";
-    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM" << "bogus" << "the platform 'bogus' cannot";
+    QTest::newRow("DISPLAY unset")     << QStringList() << QStringList() << "no display is set";
+    QTest::newRow("no such display")   << QStringList{ "DISPLAY=:9999" } << QStringList() << "the display ':9999' cannot";
+    QTest::newRow("garbage")           << QStringList{ "DISPLAY=garbage" } << QStringList() << "the display 'garbage' cannot";
+    QTest::newRow("unknown platform")  << QStringList{ "QT_QPA_PLATFORM=bogus" } << QStringList() << "the platform 'bogus' cannot";
+    // What the command line asks for is what is tried, and named.
+    QTest::newRow("-display")          << QStringList{ "DISPLAY=:9998" } << QStringList{ "-display", ":9999" }
+                                       << "the display ':9999' cannot";
+    QTest::newRow("--display")         << QStringList() << QStringList{ "--display", ":9999" } << "the display ':9999' cannot";
+    QTest::newRow("-platform")         << QStringList() << QStringList{ "-platform", "nosuch" } << "the platform 'nosuch' cannot";
+    QTest::newRow("-platform wayland") << QStringList{ "DISPLAY=:9999", "WAYLAND_DISPLAY=/nonexistent/wayland-0" }
+                                       << QStringList{ "-platform", "wayland" }
+                                       << "the Wayland display '/nonexistent/wayland-0' cannot";
     // clang-format on
 }
 
 void tst_Startup::withoutDisplay()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, value);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, said);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcessEnvironment environment;
-    if (!name.isEmpty())
-        environment.insert(name, value);
-    const Run run = runProgram({}, folder.path(), environment);
+    QProcessEnvironment variables;
+    for (const QString &variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    const Run run = runProgram(arguments, folder.path(), variables);
     // A plain exit with status 1 (no abort, so no core file) and one line that says what to do.
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
@@ -82,12 +92,48 @@ void tst_Startup::withoutDisplay()
     QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+// Started from a folder of planted libraries, named like those the program
+// and its module need and like the module itself, the build's program uses
+// none of them: it runs its command line and opens its windows.
+void tst_Startup::nothingFromCurrentFolder()
+{
+    QTemporaryDir planted;
+    QVERIFY(planted.isValid());
+    for (const char *name :
+         { "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libz.so.1", "libpng16.so.16",
+           "libstdc++.so.6", "libgcc_s.so.1", "libm.so.6", "libc.so.6" }) {
+        QFile junk(planted.filePath(name));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a library\n") > 0);
+    }
+    // A module that would end the program with status 42, were it loaded.
+    QVERIFY(QFile::copy(FOREIGN_MODULE, planted.filePath("vellumor-windows.so")));
+
+    const Run version = runProgram({ "--version" }, planted.path());
+    QCOMPARE(version.out, QByteArray("vellumor " VELLUMOR_VERSION "\n"));
+    QCOMPARE(version.exitCode, 0);
+    const Run rendered = runProgram({ "--shade", "1", "--output", "x.ppm" }, planted.path());
+    QCOMPARE(rendered.exitCode, 0);
+
+    // The windows open and stay open until they are closed.
+    QProcess windows;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    windows.setProcessEnvironment(environment);
+    windows.setWorkingDirectory(planted.path());
+    windows.start(VELLUMOR_BINARY, {});
+    QVERIFY(windows.waitForStarted());
+    const bool ended = windows.waitForFinished(3000);
+    windows.kill();
+    windows.waitForFinished();
+    QVERIFY2(!ended, windows.readAllStandardError().constData());
+}
+
 void tst_Startup::identity()
 {
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vellumor.Vellumor"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("vellumor"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VELLUMOR_VERSION));
-    // The built-in icon, as the theme of a test machine has none.
+    // The icon built in, which the windows show wherever the program is.
     const QIcon icon = QGuiApplication::windowIcon();
     QCOMPARE(icon.pixmap(64, 64).size(), QSize(64, 64));
 

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -140,8 +141,46 @@ int checkStandardOutput()
 
 } // namespace
 
+namespace {
+
+// The program's long options written with one dash ("-output"), which Qt's
+// parser would take as they stand in one place and refuse in another: they
+// are refused wherever they stand, so that none is half understood. Values
+// of the options that take one are passed over.
+std::optional<QString> singleDashOption(const QStringList &arguments)
+{
+    constexpr std::array LongNames = { "shade", "output", "verify", "recipe", "help", "version" };
+    constexpr std::array TakingValues = { "--shade", "--output", "--recipe" };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        if (std::any_of(TakingValues.begin(), TakingValues.end(),
+                        [&](const char *name) { return argument == QLatin1String(name); })
+            || qtOptionLength(argument) == 2) {
+            ++i;
+            continue;
+        }
+        if (!argument.startsWith(u'-') || argument.startsWith(u"--"))
+            continue;
+        const QStringView name = QStringView(argument).mid(1).split(u'=').front();
+        for (const char *own : LongNames)
+            if (name == QLatin1String(own))
+                return argument;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Mode chooseMode(const QStringList &arguments, QString *error)
 {
+    if (const std::optional<QString> option = singleDashOption(arguments)) {
+        *error = QString("unknown option '%1' (the program's own options begin with two dashes: "
+                         "'-%1')")
+                         .arg(*option);
+        return Mode::Wrong;
+    }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (isOwnOption(argument))

@@ -5,6 +5,8 @@
 #include "identity.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -14,9 +16,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setProgramIdentity();
     // The windows' titles are the program's own, so no display name to add to them.
     setDesktopFileName(DesktopId);
-    // Installed, the icon comes from the theme; elsewhere from the copy built in.
-    setWindowIcon(QIcon::fromTheme(DesktopId,
-                                   QIcon(QString(":/icons/%1.png").arg(QLatin1String(DesktopId)))));
+    // The copy built in, read as the PNG it is: Qt then loads none of its
+    // image plugins to find out, which would take a good part of a start-up.
+    // The desktop shows the theme's icon through the desktop entry.
+    QImageReader icon(QString(":/icons/%1.png").arg(QLatin1String(DesktopId)), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 Application::~Application() = default;

@@ -9,14 +9,14 @@
 
 #include <type_traits>
 
-extern "C" __attribute__((visibility("default"))) int vellumor_open_windows(int argc, char *argv[])
+extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int argc, char *argv[])
 {
     const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"),
                                                qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
-    StartupGuard startup;
+    StartupGuard startup(argc, argv);
     Application app(argc, argv);
     startup.release();
 
@@ -27,4 +27,4 @@ extern "C" __attribute__((visibility("default"))) int vellumor_open_windows(int 
 }
 
 // The entry's type and name are those the program looks up.
-static_assert(std::is_same_v<decltype(&vellumor_open_windows), WindowsEntryFunction>);
+static_assert(std::is_same_v<decltype(&VELLUMOR_WINDOWS_ENTRY), WindowsEntryFunction>);

@@ -20,18 +20,21 @@
 QByteArray chosenPlatform(const QByteArray &platform, const QByteArray &waylandDisplay,
                           const QByteArray &display);
 
-// The line that says why no window could be opened.
+// The line that says why no window could be opened: the platform, X display
+// or Wayland display that was tried.
 QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDisplay,
                          const QByteArray &display);
 
 // Holds Qt's messages while the application object starts. Should it fail for
-// want of a display, prints noDisplayMessage() and ends the process with
-// status 1; otherwise release() (or the end of the guard) passes the held
-// messages on and lets later ones through.
+// want of a display, prints noDisplayMessage() for what was tried (the
+// platform and display given with -platform and -display, or else by the
+// environment) and ends the process with status 1; otherwise release() (or
+// the end of the guard) passes the held messages on and lets later ones
+// through.
 class StartupGuard
 {
 public:
-    StartupGuard();
+    StartupGuard(int argc, char *argv[]);
     ~StartupGuard();
     StartupGuard(const StartupGuard &) = delete;
     StartupGuard &operator=(const StartupGuard &) = delete;

@@ -19,6 +19,9 @@ struct HeldMessage
 
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
+// The platform and X display given on the command line, empty where none was.
+QByteArray askedPlatform;
+QByteArray askedDisplay;
 
 void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -27,8 +30,9 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
         return;
     }
     // Qt found no platform it could start: no usable display.
-    const QString line = noDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
-                                          qgetenv("DISPLAY"));
+    const QString line = noDisplayMessage(
+            askedPlatform.isNull() ? qgetenv("QT_QPA_PLATFORM") : askedPlatform,
+            qgetenv("WAYLAND_DISPLAY"), askedDisplay.isNull() ? qgetenv("DISPLAY") : askedDisplay);
     std::fputs(qPrintable(line + u'\n'), stderr);
     std::fflush(stderr);
     // Leave at once: Qt is half started, and aborting would dump core.
@@ -49,22 +53,36 @@ QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDi
                          const QByteArray &display)
 {
     QString what;
+    const bool wayland = platform == "wayland"
+            || (platform.isEmpty() && display.isEmpty() && !waylandDisplay.isEmpty());
     if (!platform.isEmpty() && platform != "xcb" && platform != "wayland")
         what = QString("the platform '%1' cannot be started").arg(QString::fromLocal8Bit(platform));
-    else if (display.isEmpty() && waylandDisplay.isEmpty())
-        what = "no display is set (DISPLAY is empty)";
-    else if (!display.isEmpty())
-        what = QString("the display '%1' cannot be opened").arg(QString::fromLocal8Bit(display));
-    else
+    else if (wayland && waylandDisplay.isEmpty())
+        what = "no Wayland display is set (WAYLAND_DISPLAY is empty)";
+    else if (wayland)
         what = QString("the Wayland display '%1' cannot be opened")
                        .arg(QString::fromLocal8Bit(waylandDisplay));
+    else if (display.isEmpty())
+        what = "no display is set (DISPLAY is empty)";
+    else
+        what = QString("the display '%1' cannot be opened").arg(QString::fromLocal8Bit(display));
     return QString("vellumor: cannot open its windows: %1; run it on a desktop, or without one "
                    "under xvfb-run (xvfb-run -a vellumor)")
             .arg(what);
 }
 
-StartupGuard::StartupGuard()
+StartupGuard::StartupGuard(int argc, char *argv[])
 {
+    // Qt takes its options with one dash or two, each with its value after it.
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform")
+            askedPlatform = QByteArray(argv[i + 1]);
+        else if (option == "-display")
+            askedDisplay = QByteArray(argv[i + 1]);
+    }
     passOn = qInstallMessageHandler(hold);
 }
 

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+#include "windowsmodule.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The program's own file, every symbolic link followed.
+std::string programFile()
+{
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0)
+            return {};
+        if (std::size_t(length) < path.size()) {
+            path.resize(std::size_t(length));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The windows' module sits at one place beside the program, the same in the
+// build folder and installed (windowsmodule.h): loaded by that path alone,
+// never looked for elsewhere.
+int openWindows(int argc, char *argv[])
+{
+    const std::string program = programFile();
+    if (program.empty()) {
+        std::fprintf(stderr,
+                     "vellumor: cannot open the windows: cannot find the program's own file: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
+    // The program's folder, then up as the module's path says ("../lib/...").
+    std::string folder = program.substr(0, program.rfind('/'));
+    std::string_view relative = WindowsModulePath;
+    while (relative.starts_with("../")) {
+        folder.erase(folder.rfind('/'));
+        relative.remove_prefix(3);
+    }
+    const std::string path = folder + '/' + std::string(relative);
+    void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "vellumor: cannot open the windows: %s\n", ::dlerror());
+        return 1;
+    }
+    // Only the module built with this program has this entry.
+    const auto entry = reinterpret_cast<WindowsEntryFunction>(::dlsym(module, WindowsEntry));
+    if (!entry) {
+        std::fprintf(
+                stderr,
+                "vellumor: cannot open the windows: %s is not the windows module of vellumor %s\n",
+                path.c_str(), VELLUMOR_VERSION);
+        return 1;
+    }
+    // The module stays loaded to the end: Qt's objects live on until exit.
+    return entry(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    holdClosedStandardStreams();
+
+    // The program's own options mean the command line, which needs no display;
+    // anything else is for the windows, and Qt takes its own options from it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    switch (chooseMode(arguments, &error)) {
+    case Mode::CommandLine:
+        return runCommandLine(argc, argv);
+    case Mode::Wrong:
+        std::fputs(qPrintable(wrongArguments(error) + u'\n'), stderr);
+        return 2;
+    case Mode::Windows:
+        break;
+    }
+    return openWindows(argc, argv);
+}
