@@ -6,6 +6,7 @@
 //                              for each path this processor has
 //   RecipeOf20000 vs Kernel    20,000 shadings rendered from their recipe, as
 //                              the command line does, against 20,000 shadings
+//   UndoRedoOf100000           an undo and a redo after 100,000 shadings
 //   ClickToPicture vs Repaints a click on Area Shading, through its 17
 //                              immediate redraws, against 17 repaints of a
 //                              32-bit picture of the same size
@@ -15,6 +16,7 @@
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
+#include "history.h"
 #include "kernel.h"
 #include "memorysurface.h"
 #include "recipe.h"
@@ -103,6 +105,25 @@ void RecipeOf20000(benchmark::State &state)
     }
 }
 BENCHMARK(RecipeOf20000)->Unit(benchmark::kMicrosecond);
+
+// An undo and a redo at the end of a history of 100,000 shadings that all
+// differ from the one before, the longest kind: each steps the recipe and
+// renders the picture and the generator from it, as the panel does.
+void UndoRedoOf100000(benchmark::State &state)
+{
+    shading::History history;
+    for (int i = 0; i < 100000; ++i)
+        history.shade(i % 2 ? 40 : 20, DefaultColor);
+    MemorySurface surface;
+    for (auto _ : state) {
+        for (bool undo : { true, false }) {
+            undo ? history.undo() : history.redo();
+            shading::renderRecipe(history.current(), surface);
+            benchmark::DoNotOptimize(shading::noiseAfter(history.current()));
+        }
+    }
+}
+BENCHMARK(UndoRedoOf100000)->Unit(benchmark::kMicrosecond);
 
 void ClickToPicture(benchmark::State &state)
 {

@@ -98,12 +98,16 @@ struct Options
     {
         parser.setApplicationDescription(
                 "Paints the picture of a rough, shaded surface. Without options it opens\n"
-                "its windows; with --shade and --output it renders the picture without\n"
-                "them, the same bytes on every machine. Every PNG and PPM it writes\n"
-                "carries its recipe, the --shade options that make it again.\n\n"
-                "Examples:\n  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
+                "its windows, on the picture in FILE if one is named, to go on from it;\n"
+                "with --shade and --output it renders the picture without them, the same\n"
+                "bytes on every machine. Every PNG and PPM it writes carries its recipe,\n"
+                "the --shade options that make it again.\n\n"
+                "Examples:\n  vellumor surface.png\n"
+                "  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
                 "  vellumor --verify surface.png\n  vellumor --recipe surface.png");
-        parser.addPositionalArgument("FILE", "With --verify, the picture files to check.",
+        parser.addPositionalArgument("FILE",
+                                     "A picture vellumor wrote, to open in the windows; with "
+                                     "--verify, the picture files to check.",
                                      "[FILE...]");
         parser.addOptions({ shade, output, verify, recipe, help, version });
     }
@@ -181,22 +185,24 @@ Mode chooseMode(const QStringList &arguments, QString *error)
                          .arg(*option);
         return Mode::Wrong;
     }
+    // A picture to open in the windows: one argument that is no option, or
+    // what follows "--".
+    QStringList pictures;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (isOwnOption(argument))
             return Mode::CommandLine;
         if (argument == u"--") {
-            // The end of the options: what follows would be a file or a word,
-            // and the windows take none.
-            if (i + 1 == arguments.size())
-                break;
-            *error = QString("unexpected argument '%1'").arg(arguments.at(i + 1));
-            return Mode::Wrong;
+            pictures += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(u'-')) {
+            pictures << argument;
+            continue;
         }
         const int length = qtOptionLength(argument);
         if (length == 0) {
-            *error = argument.startsWith(u'-') ? QString("unknown option '%1'").arg(argument)
-                                               : QString("unexpected argument '%1'").arg(argument);
+            *error = QString("unknown option '%1'").arg(argument);
             return Mode::Wrong;
         }
         if (i + length > arguments.size()) {
@@ -204,6 +210,11 @@ Mode chooseMode(const QStringList &arguments, QString *error)
             return Mode::Wrong;
         }
         i += length - 1;
+    }
+    if (pictures.size() > 1) {
+        *error = QString("unexpected argument '%1': the windows open one picture")
+                         .arg(pictures.at(1));
+        return Mode::Wrong;
     }
     return Mode::Windows;
 }
@@ -294,45 +305,13 @@ QString commandLineHelp()
     return parser.helpText();
 }
 
-picturefile::Picture renderPicture(const shading::Recipe &recipe)
-{
-    shading::Picture picture;
-    shading::renderRecipe(recipe, picture);
-    // The surface's rows are the file's: taken over whole, not copied.
-    return { shading::ImageSize, shading::ImageSize, std::move(picture.bytes) };
-}
-
-std::optional<shading::Recipe> recipeOf(const picturefile::ReadPicture &read, std::string *why)
-{
-    if (read.picture.isNull())
-        *why = "cannot read: " + read.error.toStdString();
-    else if (!read.recipeError.isEmpty())
-        *why = read.recipeError.toStdString();
-    else if (!read.recipe)
-        *why = "carries no recipe";
-    else if (std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, why))
-        return recipe;
-    else
-        *why = "cannot read: its recipe is wrong: " + *why;
-    return std::nullopt;
-}
-
 Verdict verify(std::string_view file, const picturefile::ReadPicture &read)
 {
     const std::string name = shading::shellQuoted(file) + ": ";
-    std::string why;
-    const std::optional<shading::Recipe> recipe = recipeOf(read, &why);
-    if (!recipe)
-        return { name + why };
-    const picturefile::Picture expected = renderPicture(*recipe);
-    const picturefile::Picture &found = read.picture;
-    qint64 differing = 0;
-    for (std::size_t i = 0; i < expected.bgr.size(); i += 3)
-        differing += expected.bgr[i] != found.bgr[i] || expected.bgr[i + 1] != found.bgr[i + 1]
-                || expected.bgr[i + 2] != found.bgr[i + 2];
-    if (differing != 0)
-        return { name + "differs from its recipe in " + std::to_string(differing) + " pixels" };
-    const std::uint64_t shadings = recipe->shadings();
+    const picturefile::CheckedFile checked = picturefile::check(read);
+    if (!checked.recipe)
+        return { name + checked.why };
+    const std::uint64_t shadings = checked.recipe->shadings();
     return { name + "matches (" + std::to_string(shadings)
                      + (shadings == 1 ? " shading)" : " shadings)"),
              true };
@@ -407,7 +386,8 @@ int verifyFiles(int argc, char *argv[])
 int showRecipe(const QByteArray &file)
 {
     std::string why;
-    const std::optional<shading::Recipe> recipe = recipeOf(picturefile::read(file), &why);
+    const std::optional<shading::Recipe> recipe =
+            picturefile::recipeOf(picturefile::read(file), &why);
     if (!recipe) {
         printLine(stderr,
                   std::string(Program) + ": " + shading::shellQuoted(file.toStdString()) + ": "
@@ -454,7 +434,7 @@ int runCommandLine(int argc, char *argv[])
 
     // A reader that goes away is a failure to write, said as such, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    const picturefile::Picture picture = renderPicture(commandLine.recipe);
+    const picturefile::Picture picture = picturefile::renderPicture(commandLine.recipe);
     const std::string recipe = commandLine.recipe.text();
     QString reason;
     QString target;

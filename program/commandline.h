@@ -16,11 +16,12 @@
 //
 // Only the program's own options (--shade, --output, --verify, --recipe,
 // -h/--help, --version) mean the command line. Without them the program opens
-// its windows, and passes Qt's own options (-platform, -style, -session, ...)
-// on to Qt.
+// its windows, on the one picture file named if there is one, and passes Qt's
+// own options (-platform, -style, -session, ...) on to Qt.
 
 #include "picturefile.h"
 #include "recipe.h"
+#include "recipefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,13 +59,6 @@ QString wrongArguments(const QString &error);
 // places are held by a file that refuses the use, so that no file the program
 // opens can take one of them and receive what was meant for the stream.
 void holdClosedStandardStreams();
-
-// The picture the recipe makes, from the start of a run.
-picturefile::Picture renderPicture(const shading::Recipe &recipe);
-
-// The recipe of a file read as `read`, or none, saying why in `why`: the file
-// cannot be read, carries no recipe, or a damaged, ambiguous or wrong one.
-std::optional<shading::Recipe> recipeOf(const picturefile::ReadPicture &read, std::string *why);
 
 // Whether the file named `file` (bytes), read as `read`, holds the picture
 // its recipe makes, and the line --verify prints for it: one line, whatever

@@ -3,6 +3,7 @@
 
 #include "shellwords.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 
@@ -148,6 +149,34 @@ std::vector<ShadingRun> shortened(const std::vector<ShadingRun> &runs)
 
 } // namespace
 
+void Recipe::append(const Recipe &other)
+{
+    for (const ShadingRun &run : other.m_runs)
+        add(run.roughness, run.color, run.count);
+}
+
+Recipe Recipe::first(std::uint64_t shadings) const
+{
+    Recipe result;
+    for (const ShadingRun &run : m_runs) {
+        if (shadings == 0)
+            break;
+        const std::uint64_t taken = std::min(run.count, shadings);
+        result.add(run.roughness, run.color, taken);
+        shadings -= taken;
+    }
+    return result;
+}
+
+void Recipe::removeLast()
+{
+    if (m_runs.empty())
+        return;
+    --m_shadings;
+    if (--m_runs.back().count == 0)
+        m_runs.pop_back();
+}
+
 std::string Recipe::text() const
 {
     std::string text = textOf(m_runs);
@@ -255,15 +284,31 @@ std::string commandLineFor(const Recipe &recipe, std::string_view output)
     return "vellumor " + recipe.text() + " --output " + shellQuoted(name);
 }
 
+namespace {
+
+// The generator after `shadings` shadings from the start, each a full
+// period's share of draws.
+NoiseGenerator noiseAfterShadings(std::uint64_t shadings)
+{
+    NoiseGenerator noise;
+    noise.skip(shadings % ShadingsPerPeriod * DrawsPerShading);
+    return noise;
+}
+
+} // namespace
+
 void renderRecipe(const Recipe &recipe, ShadingTarget &target)
 {
     if (recipe.empty())
         return;
-    NoiseGenerator noise;
-    // The shadings before the last one, each a full period's share of draws.
-    noise.skip((recipe.shadings() - 1) % ShadingsPerPeriod * DrawsPerShading);
+    NoiseGenerator noise = noiseAfterShadings(recipe.shadings() - 1);
     const ShadingRun &last = recipe.runs().back();
     shadeArea(noise, last.roughness, last.color, target);
+}
+
+NoiseGenerator noiseAfter(const Recipe &recipe)
+{
+    return noiseAfterShadings(recipe.shadings());
 }
 
 } // namespace shading

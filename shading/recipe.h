@@ -28,6 +28,7 @@
 // trillions of shadings, whose count alone would not fit, is told with its
 // count reduced by whole periods of the generator.
 
+#include "noise.h"
 #include "shading.h"
 #include "vocabulary.h"
 
@@ -64,6 +65,13 @@ public:
     // colour. On failure says why in `error` and adds nothing.
     bool addShade(std::string_view value, std::string *error);
 
+    // Adds the other recipe's shadings after these.
+    void append(const Recipe &other);
+    // The first `shadings` of these shadings (all of them where there are fewer).
+    Recipe first(std::uint64_t shadings) const;
+    // Takes the last shading away, if there is one.
+    void removeLast();
+
     bool empty() const { return m_runs.empty(); }
     const std::vector<ShadingRun> &runs() const { return m_runs; }
     std::uint64_t shadings() const { return m_shadings; }
@@ -96,5 +104,9 @@ std::string commandLineFor(const Recipe &recipe, std::string_view output);
 // Draws the recipe's picture on `target`, as its shadings from the start of a
 // run would; a recipe without shadings draws nothing.
 void renderRecipe(const Recipe &recipe, ShadingTarget &target);
+
+// The noise generator as the recipe's shadings leave it, from the start of a
+// run: the next shading from it is the one a further --shade would make.
+NoiseGenerator noiseAfter(const Recipe &recipe);
 
 } // namespace shading

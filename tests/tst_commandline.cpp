@@ -286,8 +286,11 @@ void tst_CommandLine::chooseMode_data()
     QTest::newRow("help")                 << QStringList{ "-h" } << Mode::CommandLine << "";
     QTest::newRow("version after Qt's")   << QStringList{ "-style", "fusion", "--version" } << Mode::CommandLine << "";
     QTest::newRow("neither")              << QStringList{ "--bogus" } << Mode::Wrong << "unknown option '--bogus'";
-    QTest::newRow("a word")               << QStringList{ "picture.png" } << Mode::Wrong << "unexpected argument 'picture.png'";
-    QTest::newRow("after --")             << QStringList{ "--", "-style" } << Mode::Wrong << "unexpected argument '-style'";
+    QTest::newRow("a picture")            << QStringList{ "picture.png" } << Mode::Windows << "";
+    QTest::newRow("a picture, Qt's too")  << QStringList{ "-style", "fusion", "picture.png", "-reverse" } << Mode::Windows << "";
+    QTest::newRow("a picture after --")   << QStringList{ "--", "-style" } << Mode::Windows << "";
+    QTest::newRow("two pictures")         << QStringList{ "a.png", "b.png" } << Mode::Wrong
+                                          << "unexpected argument 'b.png': the windows open one picture";
     QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value";
     // The program's own long options with one dash, wherever they stand.
     const QString oneDash = "unknown option '%1' (the program's own options begin with two dashes: '-%1')";
@@ -323,7 +326,7 @@ void tst_CommandLine::helpAndVersion()
     const Run help = runProgram({ "--help" }, m_folder.path());
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("--shade") && help.out.contains("--output"));
-    QVERIFY(help.out.contains("Examples:\n  vellumor --shade"));
+    QVERIFY(help.out.contains("Examples:\n  vellumor surface.png\n  vellumor --shade"));
     QVERIFY(help.out.contains("--verify") && help.out.contains("--recipe <FILE>"));
     QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
     const Run version = runProgram({ "--version" }, m_folder.path());

@@ -328,7 +328,9 @@ void tst_Draw2D::menuFromShiftF10()
     watch.start(10);
     QTest::keyClick(m_window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!offered.isEmpty());
-    QCOMPARE(offered, (QStringList{ "Copy Picture", "Save Picture As…", "Copy Command Line" }));
+    QCOMPARE(offered,
+             (QStringList{ "Copy Picture", "Save Picture As…", "Copy Command Line", "",
+                           "Undo Shading", "Redo Shading", "", "Open Picture…" }));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

@@ -134,6 +134,7 @@ private slots:
     void qtOptions();
     void sameBytesEveryRoute_data();
     void sameBytesEveryRoute();
+    void openGoOnUndoRedo();
 
 private:
     void startWindowManager();
@@ -510,6 +511,43 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QCOMPARE(pasted.readAll(), expected);
 
     click(panel.client.topLeft() + QPoint(176, 96) * scale); // Exit
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+// A picture the command line made, opened as a file manager opens it: the
+// windows show it and go on from it, and the drawing window's Ctrl+Z and
+// Ctrl+Shift+Z step back and forth.
+void tst_EndToEnd::openGoOnUndoRedo()
+{
+    const QString file = m_home.filePath("work/made.png");
+    QProcess render;
+    render.start(VELLUMOR_BINARY, { "--shade", "20x2", "--shade", "35:255,0,0", "--output", file });
+    QVERIFY(render.waitForFinished(10000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage made = QImage(file).convertToFormat(QImage::Format_RGB888);
+    const shading::Color start{ 200, 180, 80 }, red{ 255, 0, 0 };
+
+    startWindowManager();
+    startProgram({ file });
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
+    const WindowGeometry drawing = geometryOf(m_drawing);
+    const QPoint panelOrigin = geometryOf(m_panel).client.topLeft();
+    QTRY_COMPARE(screenshot(drawing.client), made);
+    QCOMPARE(made, expectedPicture({ { 20, start }, { 20, start }, { 35, red } }));
+    // The file's roughness and colour are the next shading's.
+    click(panelOrigin + QPoint(60, 96)); // Area Shading
+    const QImage next = expectedPicture({ { 20, start }, { 20, start }, { 35, red }, { 35, red } });
+    QTRY_COMPARE(screenshot(drawing.client), next);
+
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+z" });
+    QTRY_COMPARE(screenshot(drawing.client), made);
+    command("xdotool", { "key", "ctrl+shift+z" });
+    QTRY_COMPARE(screenshot(drawing.client), next);
+
+    command("wmctrl", { "-F", "-c", "Vellumor" });
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);
 }

@@ -140,7 +140,7 @@ void tst_HostileFiles::initTestCase()
     std::string error;
     const std::optional<shading::Recipe> recipe = shading::parseRecipe(Recipe, &error);
     QVERIFY(recipe);
-    m_picture = renderPicture(*recipe);
+    m_picture = picturefile::renderPicture(*recipe);
     m_png = picturefile::encode(m_picture, picturefile::Format::Png, Recipe);
     m_bare = picturefile::encode(m_picture, picturefile::Format::Png);
     m_ppm = picturefile::encode(m_picture, picturefile::Format::Ppm, Recipe);

@@ -234,7 +234,7 @@ void tst_Picture::commandLineEqualsWindows()
     for (int value : { 20, 0, 255, 7 })
         recipe.add(value, shading::StartColor);
     QCOMPARE(m_fixture.panel->recipe(), recipe);
-    QCOMPARE(bgrBytes(renderPicture(recipe)), m_fixture.shownPicture());
+    QCOMPARE(bgrBytes(picturefile::renderPicture(recipe)), m_fixture.shownPicture());
 }
 
 QTEST_MAIN(tst_Picture)

@@ -179,7 +179,7 @@ void tst_Recipe::longRunsStayShort()
     const std::string text = alternating.text();
     QCOMPARE(parsed(QString::fromStdString(text)), alternating);
     QVERIFY(text.size() > 100000);
-    const picturefile::Picture picture = renderPicture(alternating);
+    const picturefile::Picture picture = picturefile::renderPicture(alternating);
     const QByteArray bare = picturefile::encode(picture, picturefile::Format::Png);
     const QByteArray carrying = picturefile::encode(picture, picturefile::Format::Png, text);
     QVERIFY2(carrying.size() - bare.size() < 4096,
@@ -229,7 +229,7 @@ void tst_Recipe::longestHistoriesReadBack()
     std::string error;
     const std::optional<shading::Recipe> told = shading::parseRecipe(text, &error);
     QVERIFY2(told, error.c_str());
-    QVERIFY(renderPicture(*told) == renderPicture(history));
+    QVERIFY(picturefile::renderPicture(*told) == picturefile::renderPicture(history));
     QCOMPARE(told->shadings() % 65536, history.shadings() % 65536);
     if (countKept)
         QCOMPARE(told->shadings(), history.shadings());
@@ -306,7 +306,7 @@ void tst_Recipe::verify_data()
     QTest::addColumn<QString>("line");
     const shading::Recipe recipe = parsed("--shade 20x2 --shade 30:9,9,9");
     const std::string text = recipe.text();
-    const picturefile::Picture picture = renderPicture(recipe);
+    const picturefile::Picture picture = picturefile::renderPicture(recipe);
     picturefile::Picture changed = picture;
     std::uint8_t *pixel = changed.row(200) + 3 * 100;
     pixel[0] ^= 1;
@@ -352,7 +352,7 @@ void tst_Recipe::verify()
 void tst_Recipe::verifyExitStatus()
 {
     // One line a file, in order; 0 only when every one matches.
-    const QByteArray good = picturefile::encode(renderPicture(parsed("--shade 1")),
+    const QByteArray good = picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
                                                 picturefile::Format::Png, "--shade 1");
     QVERIFY(writeAll(m_folder.filePath("good.png"), good));
     const Run all = runProgram({ "--verify", "good.png", "good.png" }, m_folder.path());
@@ -367,9 +367,9 @@ void tst_Recipe::verifyExitStatus()
 
 void tst_Recipe::recipeOfFileWithoutOne()
 {
-    QVERIFY(writeAll(
-            m_folder.filePath("plain.bmp"),
-            picturefile::encode(renderPicture(parsed("--shade 1")), picturefile::Format::Bmp)));
+    QVERIFY(writeAll(m_folder.filePath("plain.bmp"),
+                     picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
+                                         picturefile::Format::Bmp)));
     const Run run = runProgram({ "--recipe", "plain.bmp" }, m_folder.path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
@@ -401,7 +401,7 @@ void tst_Recipe::filesReadBack()
     QFETCH(int, width);
     QFETCH(int, height);
     const picturefile::Picture picture =
-            topLeft(renderPicture(parsed("--shade 60:10,200,90")), width, height);
+            topLeft(picturefile::renderPicture(parsed("--shade 60:10,200,90")), width, height);
     const QByteArray bytes = picturefile::encode(picture, format, "--shade 60:10,200,90");
     const QString path = m_folder.filePath("read-back");
     QVERIFY(writeAll(path, bytes));
@@ -421,7 +421,7 @@ void tst_Recipe::filesOfOtherWriters_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("line");
     const shading::Recipe recipe = parsed("--shade 20x2 --shade 30:9,9,9");
-    const picturefile::Picture picture = renderPicture(recipe);
+    const picturefile::Picture picture = picturefile::renderPicture(recipe);
     const QImage image = QImage(picture.bgr.data(), picture.width, picture.height,
                                 int(picture.rowBytes()), QImage::Format_BGR888)
                                  .copy();

@@ -6,9 +6,16 @@
 #include "failure.h"
 #include "frameplacement.h"
 
+#include "recipefile.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include <stdexcept>
 
@@ -60,6 +67,7 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
             guarded([this] { ColorChange(); }));
     connect(ui.AreaButton, &QPushButton::clicked, this, guarded([this] { AreaShading(); }));
     connect(ui.ExitButton, &QPushButton::clicked, this, guarded([this] { Finish(); }));
+    setAcceptDrops(true);
 
     // A failure while creating shows its message; the panel still comes up.
     guarded([this] { SetDraw2D(); })();
@@ -78,6 +86,10 @@ void TControlPanel::SetDraw2D()
     drawing->resize(shading::ImageSize, shading::ImageSize);
     drawing->PrepareImage(shading::ImageSize, shading::ImageSize);
     drawing->FillImage(255, 255, 255);
+    connect(drawing, &TDraw2D::openRequested, this,
+            [this](const QString &path) { guarded([this, path] { openPicture(path); })(); });
+    connect(drawing, &TDraw2D::undoRequested, this, guarded([this] { undoShading(); }));
+    connect(drawing, &TDraw2D::redoRequested, this, guarded([this] { redoShading(); }));
 
     AreaRed = shading::StartColor.red;
     AreaGreen = shading::StartColor.green;
@@ -97,8 +109,61 @@ void TControlPanel::AreaShading()
     ui.SpinRoughness->holdWithinLimits();
     const std::int32_t roughness = ui.SpinRoughness->value();
     shading::shadeArea(m_noise, roughness, shadingColor(), *m_draw2D);
-    m_recipe.add(roughness, shadingColor());
-    m_draw2D->setRecipe(&m_recipe);
+    m_history.shade(roughness, shadingColor());
+    m_draw2D->setRecipe(&m_history.current());
+    m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
+}
+
+void TControlPanel::openPicture(const QString &path)
+{
+    if (!m_draw2D)
+        return;
+    const picturefile::CheckedFile checked =
+            picturefile::check(picturefile::read(QFile::encodeName(path)));
+    if (!checked.recipe)
+        throw std::runtime_error(
+                QString("%1: %2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(checked.why))
+                        .toLocal8Bit()
+                        .toStdString());
+    m_history.open(*checked.recipe);
+    showHistory();
+    const shading::ShadingRun &last = checked.recipe->runs().back();
+    ui.SpinRoughness->setValue(last.roughness);
+    AreaRed = last.color.red;
+    AreaGreen = last.color.green;
+    AreaBlue = last.color.blue;
+    paintIndicator();
+}
+
+void TControlPanel::undoShading()
+{
+    if (!m_draw2D || !m_history.canUndo())
+        return;
+    m_history.undo();
+    showHistory();
+}
+
+void TControlPanel::redoShading()
+{
+    if (!m_draw2D || !m_history.canRedo())
+        return;
+    m_history.redo();
+    showHistory();
+}
+
+void TControlPanel::showHistory()
+{
+    const shading::Recipe &shown = m_history.current();
+    if (shown.empty()) {
+        m_draw2D->FillImage(255, 255, 255);
+        m_draw2D->redrawImage();
+    } else {
+        shading::renderRecipe(shown, *m_draw2D);
+    }
+    m_noise = shading::noiseAfter(shown);
+    m_draw2D->setRecipe(&shown);
+    m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
 }
 
 void TControlPanel::ColorChange()
@@ -138,6 +203,20 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TControlPanel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (TDraw2D::droppedPicture(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TControlPanel::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> path = TDraw2D::droppedPicture(event->mimeData())) {
+        event->acceptProposedAction();
+        guarded([this, &path] { openPicture(*path); })();
+    }
 }
 
 void TControlPanel::paintIndicator()

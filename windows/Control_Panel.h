@@ -12,10 +12,18 @@
 // colour; Color Change lets the user choose a new shading colour, which
 // reaches the panel as a TColor (tcolor.h) and is kept as three bytes.
 //
+// The shadings of the run are kept as a history (history.h): the drawing
+// window's Undo Shading and Redo Shading step through it, picture and noise
+// generator together, and opening a picture that the program wrote (from the
+// drawing window, or dropped on either window) goes on from its recipe. The
+// roughness and the shading colour are the user's: only an open sets them,
+// to the picture's last ones.
+//
 // The panel does not end the program when it is closed; closing the drawing
 // window, the last window that does, ends it.
 
 #include "colordialog.h"
+#include "history.h"
 #include "noise.h"
 #include "recipe.h"
 #include "shading.h"
@@ -45,8 +53,8 @@ public:
     // The drawing window, or nullptr when creating it failed.
     TDraw2D *drawing() const { return m_draw2D.get(); }
     shading::Color shadingColor() const { return { AreaRed, AreaGreen, AreaBlue }; }
-    // The shadings since start, the picture's recipe.
-    const shading::Recipe &recipe() const { return m_recipe; }
+    // The shadings in effect, the picture's recipe.
+    const shading::Recipe &recipe() const { return m_history.current(); }
     ColorDialog *colorDialog() { return &ColorDialog1; }
 
     // The creation handler: the drawing window and the start values.
@@ -55,19 +63,31 @@ public:
     void ColorChange();
     void Finish();
 
+    // Goes on from the picture in the file at `path`, which must hold the
+    // picture its recipe makes; otherwise changes nothing and throws with
+    // the reason.
+    void openPicture(const QString &path);
+    void undoShading();
+    void redoShading();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void paintIndicator();
+    // Shows the picture of the shadings in effect, and sets the noise
+    // generator where they leave it.
+    void showHistory();
 
     Ui::TControlPanel ui;
     ColorDialog ColorDialog1;
     shading::NoiseGenerator &m_noise;
     DrawingFactory m_makeDrawing;
-    // The shadings so far, which the drawing window reads: it goes first.
-    shading::Recipe m_recipe;
+    // The shadings so far, whose recipe the drawing window reads: it goes first.
+    shading::History m_history;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     std::uint8_t AreaRed = 0;

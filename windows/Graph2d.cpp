@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -45,12 +47,25 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     installWindowAccessibility();
     ui.setupUi(this);
     ui.Image1->setAccessibleDescription(describe(nullptr));
+    // The window's actions in the menu, in groups: the picture out, the
+    // shadings back and forth, a picture in.
     m_menu = new QMenu(this);
-    m_menu->addActions(actions());
+    m_menu->addActions({ ui.copyPictureAction, ui.savePictureAction, ui.copyCommandLineAction });
+    m_menu->addSeparator();
+    m_menu->addActions({ ui.undoAction, ui.redoAction });
+    m_menu->addSeparator();
+    m_menu->addAction(ui.openPictureAction);
     connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
     connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
     connect(ui.copyCommandLineAction, &QAction::triggered, this,
             guarded([this] { copyCommandLine(); }));
+    connect(ui.openPictureAction, &QAction::triggered, this,
+            guarded([this] { choosePictureToOpen(); }));
+    connect(ui.undoAction, &QAction::triggered, this, &TDraw2D::undoRequested);
+    connect(ui.redoAction, &QAction::triggered, this, &TDraw2D::redoRequested);
+    // Redo has the second shortcut that editors give it.
+    ui.redoAction->setShortcuts({ ui.redoAction->shortcut(), QKeySequence(tr("Ctrl+Y")) });
+    setAcceptDrops(true);
 }
 
 TDraw2D::~TDraw2D() = default;
@@ -141,6 +156,44 @@ void TDraw2D::copyCommandLine()
         return;
     QGuiApplication::clipboard()->setText(
             QString::fromStdString(shading::commandLineFor(*m_recipe, "vellumor.png")));
+}
+
+void TDraw2D::choosePictureToOpen()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fileName = QFileDialog::getOpenFileName(
+            this, tr("Open Picture"), QDir(folder).exists() ? folder : QDir::homePath(),
+            tr("Pictures (*.png *.ppm *.bmp);;All files (*)"));
+    if (!fileName.isEmpty())
+        emit openRequested(fileName);
+}
+
+void TDraw2D::setUndoable(bool undo, bool redo)
+{
+    ui.undoAction->setEnabled(undo);
+    ui.redoAction->setEnabled(redo);
+}
+
+std::optional<QString> TDraw2D::droppedPicture(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedPicture(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TDraw2D::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> path = droppedPicture(event->mimeData())) {
+        event->acceptProposedAction();
+        emit openRequested(*path);
+    }
 }
 
 void TDraw2D::copyPicture()

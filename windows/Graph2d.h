@@ -11,10 +11,12 @@
 //
 // The picture leaves the program through the window's context menu and its
 // shortcuts: Copy Picture puts it on the clipboard, Save Picture As writes it
-// to a file (picturefile.h). The picture takes the keyboard focus, and its
-// menu opens with the Menu key and with Shift+F10 as well as with a right
-// click. Its accessible description says what it shows, and changes with
-// every shading.
+// to a file (picturefile.h). The same menu asks for Undo Shading, Redo
+// Shading and Open Picture, as does a picture file dropped on the window;
+// whoever shades answers them (openRequested() and the like). The picture
+// takes the keyboard focus, and its menu opens with the Menu key and with
+// Shift+F10 as well as with a right click. Its accessible description says
+// what it shows, and changes with every shading.
 
 #include "picturefile.h"
 #include "shading.h"
@@ -25,7 +27,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+class QMimeData;
 
 namespace shading {
 class Recipe;
@@ -66,10 +71,24 @@ public:
     void savePictureAs();
     // Puts the command line that makes the picture again on the clipboard.
     void copyCommandLine();
+    // Asks for a picture file to open, and asks for it to be opened.
+    void choosePictureToOpen();
+    // Greys out Undo Shading and Redo Shading where there is nothing to undo or redo.
+    void setUndoable(bool undo, bool redo);
+
+    // The file dropped on a window, if one picture file was: its path.
+    static std::optional<QString> droppedPicture(const QMimeData *data);
+
+signals:
+    void openRequested(const QString &path);
+    void undoRequested();
+    void redoRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     std::string recipeText() const;

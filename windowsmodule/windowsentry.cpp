@@ -5,7 +5,10 @@
 #include "startup.h"
 #include "windowsmodule.h"
 
+#include "failure.h"
 #include "noise.h"
+
+#include <QFile>
 
 #include <type_traits>
 
@@ -23,6 +26,16 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
     shading::NoiseGenerator noise;
     TControlPanel panel(noise);
     panel.show();
+    // Qt has taken its own options: what is left, past "--", is a picture to
+    // go on from. Opened once the windows are up, so that a file that cannot
+    // be opened is said in them, as from the menu.
+    const int first = argc > 1 && QByteArrayView(argv[1]) == "--" ? 2 : 1;
+    if (first < argc) {
+        const QString picture = QFile::decodeName(argv[first]);
+        QMetaObject::invokeMethod(
+                &panel, [&panel, picture] { guarded([&] { panel.openPicture(picture); })(); },
+                Qt::QueuedConnection);
+    }
     return app.exec();
 }
 

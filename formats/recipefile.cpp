@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "recipefile.h"
+
+#include "picture.h"
+
+namespace picturefile {
+
+Picture renderPicture(const shading::Recipe &recipe)
+{
+    shading::Picture picture;
+    shading::renderRecipe(recipe, picture);
+    // The surface's rows are the file's: taken over whole, not copied.
+    return { shading::ImageSize, shading::ImageSize, std::move(picture.bytes) };
+}
+
+std::optional<shading::Recipe> recipeOf(const ReadPicture &read, std::string *why)
+{
+    if (read.picture.isNull())
+        *why = "cannot read: " + read.error.toStdString();
+    else if (!read.recipeError.isEmpty())
+        *why = read.recipeError.toStdString();
+    else if (!read.recipe)
+        *why = "carries no recipe";
+    else if (std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, why))
+        return recipe;
+    else
+        *why = "cannot read: its recipe is wrong: " + *why;
+    return std::nullopt;
+}
+
+CheckedFile check(const ReadPicture &read)
+{
+    CheckedFile checked;
+    checked.recipe = recipeOf(read, &checked.why);
+    if (!checked.recipe)
+        return checked;
+    const Picture expected = renderPicture(*checked.recipe);
+    const Picture &found = read.picture;
+    std::uint64_t differing = 0;
+    for (std::size_t i = 0; i < expected.bgr.size(); i += 3)
+        differing += expected.bgr[i] != found.bgr[i] || expected.bgr[i + 1] != found.bgr[i + 1]
+                || expected.bgr[i + 2] != found.bgr[i + 2];
+    if (differing != 0) {
+        checked.recipe.reset();
+        checked.why = "differs from its recipe in " + std::to_string(differing) + " pixels";
+    }
+    return checked;
+}
+
+} // namespace picturefile

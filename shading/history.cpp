@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "history.h"
+
+namespace shading {
+
+void History::shade(std::int32_t roughness, Color color)
+{
+    dropRedo();
+    Recipe &made = m_epochs[m_epoch].made;
+    made.add(roughness, color);
+    ++m_applied;
+    m_run = made.runs().size();
+    m_inRun = 0;
+    m_current.add(roughness, color);
+}
+
+void History::open(const Recipe &recipe)
+{
+    dropRedo();
+    m_epochs.push_back({ recipe, {} });
+    ++m_epoch;
+    m_applied = 0;
+    update();
+}
+
+bool History::canRedo() const
+{
+    return m_applied < m_epochs[m_epoch].made.shadings() || m_epoch + 1 < m_epochs.size();
+}
+
+void History::undo()
+{
+    if (m_applied > 0) {
+        --m_applied;
+        if (m_inRun == 0)
+            m_inRun = m_epochs[m_epoch].made.runs()[--m_run].count;
+        --m_inRun;
+        m_current.removeLast();
+    } else if (m_epoch > 0) {
+        --m_epoch;
+        m_applied = m_epochs[m_epoch].made.shadings();
+        update();
+    }
+}
+
+void History::redo()
+{
+    const std::vector<ShadingRun> &runs = m_epochs[m_epoch].made.runs();
+    if (m_applied < m_epochs[m_epoch].made.shadings()) {
+        ++m_applied;
+        const ShadingRun &run = runs[m_run];
+        m_current.add(run.roughness, run.color);
+        if (++m_inRun == run.count) {
+            ++m_run;
+            m_inRun = 0;
+        }
+    } else if (m_epoch + 1 < m_epochs.size()) {
+        ++m_epoch;
+        m_applied = 0;
+        update();
+    }
+}
+
+void History::dropRedo()
+{
+    m_epochs.resize(m_epoch + 1);
+    Recipe &made = m_epochs[m_epoch].made;
+    if (m_applied < made.shadings())
+        made = made.first(m_applied);
+}
+
+void History::update()
+{
+    const Epoch &epoch = m_epochs[m_epoch];
+    m_current = epoch.base;
+    m_current.append(epoch.made.first(m_applied));
+    // The cursor: at the start of an epoch entered forwards, at its end
+    // entered backwards or made anew.
+    m_run = m_applied == 0 ? 0 : epoch.made.runs().size();
+    m_inRun = 0;
+}
+
+} // namespace shading

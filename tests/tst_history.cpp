@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: MIT
+// The shadings of a run, undone and redone, and pictures opened to go on
+// from: the history on its own, and the panel and drawing window that use it.
+
+#include "history.h"
+#include "panelfixture.h"
+#include "picturefile.h"
+#include "recipe.h"
+#include "recipefile.h"
+
+#include "spinedit.h"
+#include <QAction>
+#include <QMessageBox>
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+shading::Recipe parsed(const char *text)
+{
+    std::string error;
+    const std::optional<shading::Recipe> recipe = shading::parseRecipe(text, &error);
+    return recipe ? *recipe : shading::Recipe();
+}
+
+// The bytes the command line's recipe makes.
+std::vector<std::uint8_t> made(const char *recipe)
+{
+    return picturefile::renderPicture(parsed(recipe)).bgr;
+}
+
+std::vector<std::uint8_t> white()
+{
+    return std::vector<std::uint8_t>(std::size_t(3) * shading::ImageSize * shading::ImageSize, 255);
+}
+
+// Dismisses the next message box, keeping its text.
+void dismissMessage(QString *text)
+{
+    QTimer::singleShot(0, [text] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *text = box->text();
+        box->accept();
+    });
+}
+
+} // namespace
+
+class tst_History : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void stepsBackAndForth();
+    void matchesEveryStateKept();
+    void longHistoriesStaySmall();
+    void openGoesOn();
+    void openRefuses_data();
+    void openRefuses();
+    void undoAndRedoInTheWindows();
+
+private:
+    QTemporaryDir m_folder;
+    PanelFixture m_fixture;
+};
+
+void tst_History::init()
+{
+    QVERIFY(m_folder.isValid());
+    m_fixture.start();
+}
+
+void tst_History::cleanup()
+{
+    m_fixture.panel.reset();
+}
+
+void tst_History::stepsBackAndForth()
+{
+    const shading::Color red{ 255, 0, 0 };
+    shading::History history;
+    QVERIFY(!history.canUndo() && !history.canRedo());
+    history.shade(20, shading::StartColor);
+    history.shade(20, shading::StartColor);
+    history.shade(40, red);
+    QCOMPARE(history.current(), parsed("--shade 20x2 --shade 40:255,0,0"));
+    history.undo();
+    QCOMPARE(history.current(), parsed("--shade 20x2"));
+    history.undo();
+    history.undo();
+    QVERIFY(history.current().empty() && !history.canUndo() && history.canRedo());
+    history.undo(); // nothing left: stays at the start
+    QVERIFY(history.current().empty());
+    history.redo();
+    history.redo();
+    QCOMPARE(history.current(), parsed("--shade 20x2"));
+
+    // An open is one step, and a new step drops what could have been redone.
+    history.open(parsed("--shade 7x5:1,2,3"));
+    QVERIFY(!history.canRedo());
+    history.shade(8, red);
+    QCOMPARE(history.current(), parsed("--shade 7x5:1,2,3 --shade 8:255,0,0"));
+    history.undo();
+    history.undo();
+    QCOMPARE(history.current(), parsed("--shade 20x2"));
+    history.redo();
+    QCOMPARE(history.current(), parsed("--shade 7x5:1,2,3"));
+    history.undo();
+    history.shade(9, red);
+    QCOMPARE(history.current(), parsed("--shade 20x2 --shade 9:255,0,0"));
+    QVERIFY(!history.canRedo());
+}
+
+// Against a history that keeps every state whole: 20,000 steps of every kind,
+// chosen by a fixed generator, so that runs grow, split and merge.
+void tst_History::matchesEveryStateKept()
+{
+    std::vector<shading::Recipe> states(1);
+    std::size_t at = 0;
+    shading::History history;
+    std::uint32_t random = 12345;
+    const auto next = [&random](std::uint32_t below) {
+        random = random * 1664525u + 1013904223u;
+        return (random >> 16) % below;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const std::uint32_t kind = next(10);
+        if (kind < 5) {
+            const int roughness = int(next(2)) * 10;
+            const shading::Color color = next(2) ? shading::StartColor : shading::Color{ 1, 2, 3 };
+            shading::Recipe state = states[at];
+            state.add(roughness, color);
+            states.resize(++at);
+            states.push_back(state);
+            history.shade(roughness, color);
+        } else if (kind < 7) {
+            at -= at > 0;
+            history.undo();
+        } else if (kind < 9) {
+            at += at + 1 < states.size();
+            history.redo();
+        } else {
+            shading::Recipe opened;
+            opened.add(int(next(3)), shading::StartColor, next(4) + 1);
+            states.resize(++at);
+            states.push_back(opened);
+            history.open(opened);
+        }
+        QCOMPARE(history.current(), states[at]);
+        QCOMPARE(history.canUndo(), at > 0);
+        QCOMPARE(history.canRedo(), at + 1 < states.size());
+    }
+}
+
+void tst_History::longHistoriesStaySmall()
+{
+    // 100,000 clicks in runs of 1,000 equal ones: 100 runs to keep.
+    shading::History history;
+    for (int i = 0; i < 100000; ++i)
+        history.shade(i / 1000 % 2 ? 30 : 20, shading::StartColor);
+    QCOMPARE(history.current().runs().size(), std::size_t(100));
+    for (int i = 0; i < 99999; ++i)
+        history.undo();
+    QCOMPARE(history.current(), parsed("--shade 20"));
+    history.undo();
+    QVERIFY(history.current().empty());
+}
+
+// An open sets the picture, the noise generator, the roughness and the
+// colour: the next shading is what one more --shade on the recipe makes.
+void tst_History::openGoesOn()
+{
+    const char *recipe = "--shade 20x65535 --shade 35:10,200,90";
+    const QString path = m_folder.filePath("made.png");
+    QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
+                                     picturefile::Format::Png, parsed(recipe).text(),
+                                     QFile::encodeName(path), nullptr));
+    TControlPanel &panel = *m_fixture.panel;
+    panel.openPicture(path);
+    QCOMPARE(m_fixture.shownPicture(), made(recipe));
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
+    QCOMPARE(panel.shadingColor(), (shading::Color{ 10, 200, 90 }));
+    QCOMPARE(panel.recipe(), parsed(recipe));
+
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535 --shade 35x2:10,200,90"));
+    QCOMPARE(QString::fromStdString(panel.recipe().text()),
+             QString("--shade 20x65535 --shade 35x2:10,200,90"));
+    // Undone, the shading is made again the same; undone twice, the open too.
+    panel.undoShading();
+    QCOMPARE(m_fixture.shownPicture(), made(recipe));
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535 --shade 35x2:10,200,90"));
+    panel.undoShading();
+    panel.undoShading();
+    QCOMPARE(m_fixture.shownPicture(), white());
+    QVERIFY(panel.recipe().empty());
+    // The user's settings stay as the open left them.
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 35:10,200,90"));
+}
+
+void tst_History::openRefuses_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said");
+    const char *recipe = "--shade 20x2";
+    const picturefile::Picture picture = picturefile::renderPicture(parsed(recipe));
+    picturefile::Picture changed = picture;
+    changed.bgr[3 * 1000] ^= 1;
+    QByteArray damaged = picturefile::encode(picture, picturefile::Format::Png, recipe);
+    damaged[damaged.indexOf("Recipe") + 8] ^= 1;
+    // clang-format off
+    QTest::newRow("no recipe")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
+    QTest::newRow("damaged recipe") << damaged << "its recipe is damaged: the checksum of its text chunk is wrong";
+    QTest::newRow("changed pixels") << picturefile::encode(changed, picturefile::Format::Ppm, recipe)
+                                    << "differs from its recipe in 1 pixels";
+    QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP or PPM picture";
+    // clang-format on
+}
+
+// A file that cannot be gone on from changes nothing, and says why.
+void tst_History::openRefuses()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    TControlPanel &panel = *m_fixture.panel;
+    panel.AreaShading();
+    const std::vector<std::uint8_t> before = m_fixture.shownPicture();
+    const QString path = m_folder.filePath("strange");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
+    written.close();
+
+    QString message;
+    dismissMessage(&message);
+    emit m_fixture.drawing()->openRequested(path);
+    QCOMPARE(message, path + ": " + said);
+    QCOMPARE(m_fixture.shownPicture(), before);
+    QCOMPARE(panel.recipe(), parsed("--shade 20"));
+    panel.undoShading();
+    QCOMPARE(m_fixture.shownPicture(), white());
+    panel.redoShading();
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
+}
+
+// The drawing window's actions and shortcuts, greyed out where they can do
+// nothing; a full period of the generator and more, undone and redone.
+void tst_History::undoAndRedoInTheWindows()
+{
+    TControlPanel &panel = *m_fixture.panel;
+    TDraw2D *drawing = m_fixture.drawing();
+    const auto action = [drawing](const char *name) {
+        return drawing->findChild<QAction *>(QLatin1String(name));
+    };
+    QVERIFY(!action("undoAction")->isEnabled() && !action("redoAction")->isEnabled());
+    for (int i = 0; i < 65537; ++i)
+        panel.AreaShading();
+    QVERIFY(action("undoAction")->isEnabled() && !action("redoAction")->isEnabled());
+    drawing->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drawing));
+    QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65536"));
+    QVERIFY(action("redoAction")->isEnabled());
+    QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535"));
+    QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65536"));
+    QTest::keyClick(drawing, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65537"));
+    QVERIFY(!action("redoAction")->isEnabled());
+    // And the generator went back with the picture: the next shading is the 65,538th.
+    QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65537"));
+    QCOMPARE(drawing->image().isNull(), false);
+}
+
+QTEST_MAIN(tst_History)
+#include "tst_history.moc"
