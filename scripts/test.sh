@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds vellumor and runs every test: once in a
-# release build (with the install, format and clang-tidy checks and a short
-# benchmark run), once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of the fuzz target.
+# release build (with the install, format and clang-tidy checks, the Debian
+# packages built twice and compared, and a short benchmark run), once more
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, and short runs
+# of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
-scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
-    -DVELLUMOR_REQUIRE_BYTES_EVERYWHERE=ON
+# Everything the README names in build/: the tests, the benchmarks and the
+# package check, whatever an earlier run.sh left in its cache.
+scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_BUILD_BENCHMARKS=ON -DVELLUMOR_REQUIRE_E2E=ON \
+    -DVELLUMOR_REQUIRE_BYTES_EVERYWHERE=ON -DVELLUMOR_PACKAGE_CHECK=ON
 ctest --test-dir build --output-on-failure --no-tests=error
 
 scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \

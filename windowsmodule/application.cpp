@@ -3,7 +3,9 @@
 
 #include "failure.h"
 #include "identity.h"
+#include "windowicon.h"
 
+#include <QBuffer>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -19,7 +21,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The copy built in, read as the PNG it is: Qt then loads none of its
     // image plugins to find out, which would take a good part of a start-up.
     // The desktop shows the theme's icon through the desktop entry.
-    QImageReader icon(QString(":/icons/%1.png").arg(QLatin1String(DesktopId)), "png");
+    QByteArray png = QByteArray::fromRawData(WindowIconPng, qsizetype(WindowIconPngSize));
+    QBuffer file(&png);
+    QImageReader icon(&file, "png");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
