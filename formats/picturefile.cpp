@@ -173,11 +173,7 @@ struct FoundRecipe
         text = std::move(found);
         return true;
     }
-    bool damaged(const char *why)
-    {
-        error = QString("its recipe is damaged: %1").arg(why);
-        return false;
-    }
+    void damaged(const char *why) { error = QString("its recipe is damaged: %1").arg(why); }
 };
 
 // The PNG's "Recipe" texts, from tEXt, zTXt and iTXt chunks, which must all
