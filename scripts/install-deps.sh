@@ -30,8 +30,9 @@ if [ "${1:-}" = --tests ]; then
         # and a session bus of their own; dbus-x11 makes this machine a typical
         # desktop, whose D-Bus library would start a bus of its own where none is
         xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl dbus-daemon dbus-x11
-        # and the accessibility bus with a screen reader's view of it
-        at-spi2-core python3-pyatspi
+        # and the accessibility bus with a screen reader's view of it, and the
+        # Orca screen reader itself, speaking to speech-dispatcher's silent output
+        at-spi2-core python3-pyatspi orca speech-dispatcher
         # and a Wayland compositor with a headless backend
         weston
         # measuring: start-up and peak memory (bench/startup.sh, and the hostile

@@ -14,6 +14,7 @@ Usage: screen-reader.py VELLUMOR (under dbus-run-session and xvfb-run)
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +27,7 @@ from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT = 15  # seconds for anything the program is asked to do
+NAMED_COLOUR = re.compile(r"[a-z ]+: red \d+, green \d+, blue \d+")  # "dark orange: red 255, …"
 heard = []  # (type, source name, detail, source) of every event the program sent
 
 
@@ -187,8 +189,7 @@ def steps(binary, workdir, program):
     wait_for("Decrease steps by 5", lambda: value.currentValue == 250)
     value.currentValue = -7
     wait_for("-7 is held to 0", lambda: value.currentValue == 0)
-    field = find(box, pyatspi.ROLE_TEXT)
-    field.queryEditableText().setTextContents("300")
+    box.queryEditableText().setTextContents("300")
     wait_for("text written from outside is held too", lambda: value.currentValue == 255)
     value.currentValue = 40
     wait_for("the roughness is 40", lambda: value.currentValue == 40)
@@ -227,7 +228,8 @@ def steps(binary, workdir, program):
         since = len(heard)
         key(opener)
         wait_for(f"{opener} opens the menu", lambda: shown_menu(since))
-        for item in ("Copy Picture", "Save Picture As…"):
+        wait_for("on its first command", lambda: focused_name() == "Copy Picture")
+        for item in ("Save Picture As…", "Copy Command Line"):
             key("Down")
             wait_for(f"Down reaches {item}", lambda: focused_name() == item)
         key("Escape")
@@ -240,7 +242,7 @@ def steps(binary, workdir, program):
     colours = wait_for("Color Change opens the colour dialog",
                        lambda: find(find(app, pyatspi.ROLE_DIALOG), pyatspi.ROLE_LIST, "Basic colors"))
     check(colours.childCount == 48, f"the basic colours are 48 items: {colours.childCount}")
-    check(all(c.getRole() == pyatspi.ROLE_LIST_ITEM and c.name.startswith("red ") for c in colours),
+    check(all(c.getRole() == pyatspi.ROLE_LIST_ITEM and NAMED_COLOUR.fullmatch(c.name) for c in colours),
           "each a list item named by its colour")
     custom = find(find(app, pyatspi.ROLE_DIALOG), pyatspi.ROLE_LIST, "Custom colors")
     check(custom[0].name == "empty custom colour", "an empty custom colour says so")
@@ -250,13 +252,12 @@ def steps(binary, workdir, program):
         key(step)
         walked.append(wait_for(f"{step} announces the swatch",
                                lambda: len(heard) > before and focused_name()
-                               and focused_name().startswith("red ") and focused_name()))
+                               and NAMED_COLOUR.fullmatch(focused_name()) and focused_name()))
     check(len(set(walked)) == 3, f"each step a new swatch: {walked}")
     key("Return")
-    red, green, blue = (int(part.split()[1]) for part in walked[-1].split(", "))
     swatch = find(panel, pyatspi.ROLE_IMAGE, "Shading colour")
     wait_for(f"the swatch says {walked[-1]!r}",
-             lambda: swatch.description == f"Shading colour: red {red}, green {green}, blue {blue}")
+             lambda: swatch.description == f"Shading colour: {walked[-1]}")
 
     # Exit.
     do_action(find(panel, pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press")

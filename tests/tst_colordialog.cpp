@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Color Change command and the colour dialog.
 
+#include "accessible.h"
 #include "application.h"
 #include "colordialog.h"
 #include "colorpicker.h"
@@ -59,6 +60,11 @@ private slots:
     void customColorsKeptOnlyWhenConfirmed();
     void keyboardOnly();
     void gridsReadAsLists();
+    void returnAtOnceKeepsColour_data();
+    void returnAtOnceKeepsColour();
+    void focusMarkedApartFromChoice();
+    void colourNames_data();
+    void colourNames();
     void placement_data();
     void placement();
     void placedOnScreen();
@@ -216,8 +222,10 @@ void tst_ColorDialog::keyboardOnly()
     QCOMPARE(QApplication::focusWidget(), colorButton);
 
     whenDialogOpens([](ColorDialogWindow *dialog) {
-        // The basic colours come first; arrows walk them, Enter confirms.
+        // The basic colours come first; arrows walk them, from the first
+        // swatch when the colour is none of theirs, and Enter confirms.
         QTRY_COMPARE(QApplication::focusWidget(), part<QWidget>(dialog, "basicColors"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -289,7 +297,7 @@ void tst_ColorDialog::gridsReadAsLists()
     QCOMPARE(list->childCount(), 48);
     QAccessibleInterface *red = list->child(PureRedIndex);
     QCOMPARE(red->role(), QAccessible::ListItem);
-    QCOMPARE(red->text(QAccessible::Name), QStringLiteral("red 255, green 0, blue 0"));
+    QCOMPARE(red->text(QAccessible::Name), QStringLiteral("red: red 255, green 0, blue 0"));
     QCOMPARE(red->parent(), list);
     QCOMPARE(list->indexOfChild(red), PureRedIndex);
     QCOMPARE(list->child(PureRedIndex), red); // the same object every time
@@ -299,7 +307,7 @@ void tst_ColorDialog::gridsReadAsLists()
     QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(custom)->child(0);
     QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("empty custom colour"));
     dialog.setCustomColors({ QColor(1, 2, 3) });
-    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("red 1, green 2, blue 3"));
+    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("black: red 1, green 2, blue 3"));
 
     // The arrow keys move the focus and pick nothing; Space picks. (That the
     // move is announced takes a screen reader's bus: the screen reader test.)
@@ -314,12 +322,11 @@ void tst_ColorDialog::gridsReadAsLists()
     QCOMPARE(dialog.currentColor(), QColor(0, 0, 0));
     QTest::keyClick(basic, Qt::Key_Space);
     QVERIFY(focused->state().selected);
-    QCOMPARE(focused->text(QAccessible::Name),
-             QStringLiteral("red %1, green %2, blue %3")
-                     .arg(dialog.currentColor().red())
-                     .arg(dialog.currentColor().green())
-                     .arg(dialog.currentColor().blue()));
+    QCOMPARE(focused->text(QAccessible::Name), namedColorWords(toColor(dialog.currentColor())));
     QVERIFY(dialog.isVisible());
+    // The pick is told where the user is.
+    QTRY_COMPARE(lastAnnouncement(&dialog),
+                 QStringLiteral("Picked %1").arg(focused->text(QAccessible::Name)));
 
     // A swatch's press action picks it; Return picks and confirms.
     red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -329,6 +336,114 @@ void tst_ColorDialog::gridsReadAsLists()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.currentColor().rgb(), basic->colors().at(PureRedIndex + 1).rgb());
+}
+
+// The dialog opens with the keyboard on the colour's swatch, or on none;
+// Return at once confirms the colour as it is, as OK does.
+void tst_ColorDialog::returnAtOnceKeepsColour_data()
+{
+    QTest::addColumn<QColor>("start");
+    QTest::addColumn<int>("focusedSwatch");
+
+    QTest::newRow("a basic colour") << QColor(255, 0, 0) << PureRedIndex;
+    QTest::newRow("a grey") << QColor(0, 0, 0) << 40;
+    QTest::newRow("none of theirs") << QColor(200, 180, 80) << int(ColorGrid::NoSlot);
+}
+
+void tst_ColorDialog::returnAtOnceKeepsColour()
+{
+    QFETCH(QColor, start);
+    QFETCH(int, focusedSwatch);
+
+    auto *colorButton = m_fixture.child<QPushButton>("Color_Change_Button");
+    whenDialogOpens([&](ColorDialogWindow *dialog) {
+        dialog->setCurrentColor(start);
+        dialog->accept();
+    });
+    QTest::mouseClick(colorButton, Qt::LeftButton);
+    for (int opening = 0; opening < 2; ++opening) { // and again, on what it confirmed
+        whenDialogOpens([&](ColorDialogWindow *dialog) {
+            auto *basic = part<ColorGrid>(dialog, "basicColors");
+            QTRY_COMPARE(QApplication::focusWidget(), basic);
+            QCOMPARE(basic->currentIndex(), focusedSwatch);
+            QCOMPARE(basic->chosenIndex(), focusedSwatch);
+            QAccessibleInterface *focused =
+                    QAccessible::queryAccessibleInterface(basic)->focusChild();
+            QCOMPARE(focused ? focused->text(QAccessible::Name) : QString(),
+                     focusedSwatch == ColorGrid::NoSlot ? QString()
+                                                        : namedColorWords(toColor(start)));
+            QTest::keyClick(basic, Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        });
+        QTest::keyClick(colorButton, Qt::Key_Space);
+        QCOMPARE(m_fixture.panel->shadingColor(), toColor(start));
+    }
+    // Color Change, where the focus comes back, tells the colour.
+    QCOMPARE(colorButton->accessibleDescription(),
+             QStringLiteral("Chooses the colour of the next shading, now %1")
+                     .arg(namedColorWords(toColor(start))));
+}
+
+void tst_ColorDialog::focusMarkedApartFromChoice()
+{
+    // The swatch the keyboard is on is framed in the highlight colour on the
+    // cell's edge, whatever brought the focus; the chosen one has a frame of
+    // its own nearer the swatch.
+    ColorDialogWindow dialog;
+    dialog.setCurrentColor(QColor(255, 0, 0));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *basic = part<ColorGrid>(&dialog, "basicColors");
+    QTRY_VERIFY(basic->hasFocus());
+    QTest::keyClick(basic, Qt::Key_Right);
+    const QImage shown = basic->grab().toImage();
+    const QColor highlight = basic->palette().color(QPalette::Highlight);
+    const QColor text = basic->palette().color(QPalette::Text);
+    const QRect focusedCell = cellOf(PureRedIndex + 1);
+    const QRect chosenCell = cellOf(PureRedIndex);
+    for (int inset : { 0, 1 }) {
+        QCOMPARE(shown.pixelColor(focusedCell.center().x(), focusedCell.top() + inset), highlight);
+        QCOMPARE(shown.pixelColor(focusedCell.left() + inset, focusedCell.center().y()), highlight);
+        QVERIFY(shown.pixelColor(chosenCell.center().x(), chosenCell.top() + inset) != highlight);
+    }
+    QCOMPARE(shown.pixelColor(chosenCell.center().x(), chosenCell.top() + 2), text);
+    QVERIFY(shown.pixelColor(focusedCell.center().x(), focusedCell.top() + 2) != text);
+    // Without the focus, no swatch is framed so.
+    part<QWidget>(&dialog, "defineButton")->setFocus();
+    const QImage unfocused = basic->grab().toImage();
+    QVERIFY(unfocused.pixelColor(focusedCell.center().x(), focusedCell.top()) != highlight);
+}
+
+// Each colour is read with the nearest of the web's colour names.
+void tst_ColorDialog::colourNames_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("black") << QColor(0, 0, 0) << "black";
+    QTest::newRow("white") << QColor(255, 255, 255) << "white";
+    QTest::newRow("pure red") << QColor(255, 0, 0) << "red";
+    QTest::newRow("near orange") << QColor(255, 128, 0) << "dark orange";
+    QTest::newRow("start colour") << QColor(200, 180, 80) << "dark khaki";
+    QTest::newRow("cyan, first of two names") << QColor(0, 255, 255) << "aqua";
+    QTest::newRow("grey, first of two names") << QColor(128, 128, 128) << "gray";
+    QTest::newRow("near navy") << QColor(1, 2, 120) << "navy";
+    QTest::newRow("a one-word pale name") << QColor(219, 112, 147) << "pale violetred";
+}
+
+void tst_ColorDialog::colourNames()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, name);
+
+    QCOMPARE(colorName(toColor(color)), name);
+    QCOMPARE(namedColorWords(toColor(color)),
+             QStringLiteral("%1: red %2, green %3, blue %4")
+                     .arg(name)
+                     .arg(color.red())
+                     .arg(color.green())
+                     .arg(color.blue()));
 }
 
 void tst_ColorDialog::placement_data()

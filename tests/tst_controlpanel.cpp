@@ -2,6 +2,7 @@
 // The control panel: start-up, the commands, the roughness box and the
 // failure handler.
 
+#include "accessible.h"
 #include "application.h"
 #include "failure.h"
 #include "imageview.h"
@@ -122,7 +123,7 @@ void tst_ControlPanel::startUp()
     QCOMPARE(swatch->picture(), expectedSwatch);
     QCOMPARE(swatch->grab().toImage().pixelColor(56, 16), QColor(200, 180, 80));
     QCOMPARE(swatch->accessibleDescription(),
-             QStringLiteral("Shading colour: red 200, green 180, blue 80"));
+             QStringLiteral("Shading colour: dark khaki: red 200, green 180, blue 80"));
     QCOMPARE(panel->shadingColor(), (shading::Color{ 200, 180, 80 }));
 
     QCOMPARE(m_spin->text(), QStringLiteral("20"));
@@ -154,10 +155,10 @@ void tst_ControlPanel::layoutAndFonts()
     }
     QCOMPARE(m_fixture.child<QWidget>("ColorIndicator")->geometry(), QRect(120, 8, 113, 33));
     QCOMPARE(m_spin->geometry(), QRect(192, 48, 41, 22));
-    QCOMPARE(m_spin->lineEdit()->font().pixelSize(), 10);
+    QCOMPARE(m_spin->font().pixelSize(), 10);
     // A sign and three digits show whole: the field looks the same with the
     // cursor at either end, where it would scroll if the text did not fit.
-    QLineEdit *edit = m_spin->lineEdit();
+    QLineEdit *edit = m_spin;
     edit->setText("-255");
     edit->setCursorPosition(0);
     const QImage start = edit->grab().toImage();
@@ -178,7 +179,7 @@ void tst_ControlPanel::tabOrder()
     const QList<QWidget *> order = {
         m_fixture.child<QPushButton>("AreaButton"),
         m_fixture.child<QPushButton>("ExitButton"),
-        m_spin->lineEdit(),
+        m_spin,
         m_fixture.child<QPushButton>("Color_Change_Button"),
     };
     for (QWidget *next : order) {
@@ -186,7 +187,7 @@ void tst_ControlPanel::tabOrder()
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
+    QCOMPARE(QApplication::focusWidget(), m_spin);
 }
 
 void tst_ControlPanel::accessibleNames()
@@ -204,29 +205,47 @@ void tst_ControlPanel::accessibleNames()
                      qPrintable(widget->objectName()));
         }
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_spin->lineEdit())->text(QAccessible::Name),
-             QStringLiteral("Roughness"));
-    // The box is a spin box with a value, and the field that takes the focus is part of it.
+    // The box is one spin box, labelled by its caption, that takes the focus
+    // and holds the value and the text.
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_spin);
     QCOMPARE(box->role(), QAccessible::SpinBox);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Roughness"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_spin->lineEdit())->parent(), box);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Roughness (0..255)"));
     QAccessibleValueInterface *value = box->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 20);
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 255);
     QCOMPARE(value->minimumStepSize().toInt(), 5);
-    QTest::keyClick(m_spin->lineEdit(), Qt::Key_Up);
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("20"));
+
+    // The box itself takes the focus and holds the text, so a step is told
+    // by the object with the focus, value and text alike: a screen reader
+    // drops news from others. No part of it has a text of its own.
+    m_spin->setFocus();
+    QCOMPARE(QApplication::focusWidget(), m_spin);
+    QVERIFY(box->state().focused);
+    for (int i = 0; i < box->childCount(); ++i)
+        QVERIFY(!box->child(i)->textInterface());
+    QTest::keyClick(m_spin, Qt::Key_Up);
     QCOMPARE(value->currentValue().toInt(), 25);
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("25"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("25"));
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("5"));
+    QCOMPARE(std::pair(start, end), std::pair(1, 2));
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("25"));
     value->setCurrentValue(7);
     QCOMPARE(m_spin->text(), QStringLiteral("7"));
     auto *swatch =
             QAccessible::queryAccessibleInterface(m_fixture.child<QWidget>("ColorIndicator"));
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Shading colour"));
     QCOMPARE(swatch->text(QAccessible::Description),
-             QStringLiteral("Shading colour: red 200, green 180, blue 80"));
+             QStringLiteral("Shading colour: dark khaki: red 200, green 180, blue 80"));
     auto *picture = QAccessible::queryAccessibleInterface(
             m_fixture.drawing()->findChild<QWidget *>("Image1"));
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Shaded surface"));
@@ -273,8 +292,7 @@ void tst_ControlPanel::accessibleRoutesKeepLimits()
     else if (route == "decrease")
         box->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     else
-        QAccessible::queryAccessibleInterface(m_spin->lineEdit())
-                ->setText(QAccessible::Value, argument);
+        QAccessible::queryAccessibleInterface(m_spin)->setText(QAccessible::Value, argument);
     QCOMPARE(m_spin->text(), expected);
     QVERIFY(box->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::increaseAction()));
@@ -285,10 +303,10 @@ void tst_ControlPanel::accessiblePressShadesWithinLimits()
     // Text written while the field has the focus stays, as typed text does,
     // until the focus leaves; a press that does not move the focus still
     // shades within the limits.
-    m_spin->lineEdit()->setFocus();
-    QVERIFY(m_spin->lineEdit()->hasFocus());
-    QAccessible::queryAccessibleInterface(m_spin->lineEdit())
-            ->setText(QAccessible::Value, QStringLiteral("300"));
+    m_spin->setFocus();
+    QVERIFY(m_spin->hasFocus());
+    QAccessible::queryAccessibleInterface(m_spin)->setText(QAccessible::Value,
+                                                           QStringLiteral("300"));
     QCOMPARE(m_spin->text(), QStringLiteral("300"));
     auto *area = m_fixture.child<QPushButton>("AreaButton");
     QAccessible::queryAccessibleInterface(area)->actionInterface()->doAction(
@@ -324,15 +342,19 @@ void tst_ControlPanel::keyboardAlone()
     key(Qt::Key_Tab); // to Area Shading
     key(Qt::Key_Space);
     QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
+    // The shading is told in the panel, where the focus stays.
+    QCOMPARE(lastAnnouncement(m_fixture.panel.get()),
+             QStringLiteral("Picture after shading 1: roughness 20, red 200, green 180, blue 80"));
+    QCOMPARE(QApplication::focusWidget(), m_fixture.child<QPushButton>("AreaButton"));
     key(Qt::Key_Return); // Return and Enter press a button too
     QTRY_COMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
     key(Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20, 20 }));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab); // to the roughness box
-    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
-    QTest::keyClick(m_spin->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(m_spin->lineEdit(), QStringLiteral("300"));
+    QCOMPARE(QApplication::focusWidget(), m_spin);
+    QTest::keyClick(m_spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m_spin, QStringLiteral("300"));
     key(Qt::Key_Backtab); // Exit, holding the box within its limits
     key(Qt::Key_Backtab); // Area Shading
     key(Qt::Key_Space);
@@ -380,6 +402,9 @@ void tst_ControlPanel::roughnessBox_data()
     QTest::newRow("Enter beeps")             << "" << "enter" << "20" << -1 << 1;
     QTest::newRow("253 then Up, Up")         << "253" << "up up" << "255" << -1 << 0;
     QTest::newRow("3 then Down")             << "3" << "down" << "0" << -1 << 0;
+    QTest::newRow("Page Up: ten steps")      << "20" << "pageUp" << "70" << -1 << 0;
+    QTest::newRow("Page Up near the top")    << "230" << "pageUp" << "255" << -1 << 0;
+    QTest::newRow("Page Down at 30")         << "30" << "pageDown" << "0" << -1 << 0;
     QTest::newRow("fraction then Up")        << "2.5" << "up" << "5" << -1 << 0;
     QTest::newRow("32-bit maximum then Up")  << "2147483647" << "up" << "255" << -1 << 0;
     QTest::newRow("20 then down button")     << "20" << "downButton" << "15" << -1 << 0;
@@ -402,7 +427,7 @@ void tst_ControlPanel::roughnessBox()
     QFETCH(int, shadedWith);
     QFETCH(int, beeps);
 
-    QLineEdit *edit = m_spin->lineEdit();
+    QLineEdit *edit = m_spin;
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (typed.isEmpty() && action == "area")
@@ -424,6 +449,10 @@ void tst_ControlPanel::roughnessBox()
             QTest::keyClick(edit, Qt::Key_Up);
         else if (step == "down")
             QTest::keyClick(edit, Qt::Key_Down);
+        else if (step == "pageUp")
+            QTest::keyClick(edit, Qt::Key_PageUp);
+        else if (step == "pageDown")
+            QTest::keyClick(edit, Qt::Key_PageDown);
         else if (step == "upButton")
             QTest::mouseClick(m_spin->upButton(), Qt::LeftButton);
         else if (step == "downButton")
@@ -434,6 +463,8 @@ void tst_ControlPanel::roughnessBox()
             turnWheel(m_spin, step == "wheelUp" ? 120 : -120);
         else if (step == "halfWheelUp")
             turnWheel(edit, 60); // a fine wheel, half a notch
+        else if (step != "none")
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
 
     QCOMPARE(m_spin->text(), expectedText);
@@ -446,7 +477,7 @@ void tst_ControlPanel::roughnessBox()
 
 void tst_ControlPanel::pastedTextIsNotFiltered()
 {
-    QLineEdit *edit = m_spin->lineEdit();
+    QLineEdit *edit = m_spin;
     edit->setFocus();
     edit->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("  -7x"));
@@ -465,7 +496,7 @@ void tst_ControlPanel::pastedTextIsNotFiltered()
 
 void tst_ControlPanel::localeDecimalSeparator()
 {
-    QLineEdit *edit = m_spin->lineEdit();
+    QLineEdit *edit = m_spin;
     m_spin->setLocale(QLocale(QLocale::German, QLocale::Germany));
     edit->setFocus();
     edit->selectAll();
@@ -477,7 +508,7 @@ void tst_ControlPanel::localeDecimalSeparator()
 
 void tst_ControlPanel::activatingAnotherWindowKeepsText()
 {
-    QLineEdit *edit = m_spin->lineEdit();
+    QLineEdit *edit = m_spin;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("300"));
@@ -496,7 +527,7 @@ void tst_ControlPanel::arrowButtonRepeatsWhileHeld()
     QToolButton *up = m_spin->upButton();
     QTest::mousePress(up, Qt::LeftButton);
     // The press moves the focus into the box but does not step yet.
-    QCOMPARE(QApplication::focusWidget(), m_spin->lineEdit());
+    QCOMPARE(QApplication::focusWidget(), m_spin);
     QCOMPARE(m_spin->value(), 20);
     QTRY_VERIFY_WITH_TIMEOUT(m_spin->value() >= 30, 3000); // repeats while held
     const int held = m_spin->value();
@@ -563,7 +594,7 @@ void tst_ControlPanel::inputDuringShadingWaitsItsTurn()
 {
     InputDuringShading input;
     input.area = m_fixture.child<QPushButton>("AreaButton");
-    input.edit = m_spin->lineEdit();
+    input.edit = m_spin;
     m_fixture.drawing()->findChild<QWidget *>("Image1")->installEventFilter(&input);
 
     QTest::mouseClick(input.area, Qt::LeftButton);

@@ -315,19 +315,25 @@ void tst_Draw2D::menuFromShiftF10()
 {
     // (The Menu key reaches a window as a context menu event from the window
     // system itself: the screen reader test presses it in a real X server.)
+    // Opened from the keyboard, it starts on its first command, which a
+    // screen reader then names at once.
     focusPicture(Qt::TabFocusReason);
     QStringList offered;
+    QString startsOn;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&offered] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+    connect(&watch, &QTimer::timeout, this, [&offered, &startsOn] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && menu->activeAction()) {
             for (const QAction *action : menu->actions())
                 offered << action->text();
+            startsOn = menu->activeAction()->text();
             menu->close();
         }
     });
     watch.start(10);
     QTest::keyClick(m_window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(startsOn, QStringLiteral("Copy Picture"));
     QCOMPARE(offered,
              (QStringList{ "Copy Picture", "Save Picture As…", "Copy Command Line", "",
                            "Undo Shading", "Redo Shading", "", "Open Picture…" }));

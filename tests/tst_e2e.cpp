@@ -243,13 +243,15 @@ void tst_EndToEnd::startShadeChooseColourExit()
     click(panelOrigin + QPoint(60, 96)); // Area Shading
     QTRY_COMPARE(screenshot(drawing.client), expectedPicture({ { 20, { 200, 180, 80 } } }));
 
-    // Color Change; the dialog opens on the basic colours: two rows down is pure red.
+    // Color Change; the dialog opens on the basic colours, on none of them as
+    // the colour is none of theirs: the first arrow goes to the first, and
+    // two rows down from it is pure red.
     click(panelOrigin + QPoint(60, 24));
     QTRY_VERIFY_WITH_TIMEOUT(findWindow("Color"), 5000);
     const QString dialog = *findWindow("Color");
     QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), dialog);
     QVERIFY(command("xprop", { "-id", dialog, "_NET_WM_ICON" }).contains("Icon (64 x 64)"));
-    command("xdotool", { "key", "--delay", "50", "Down", "Down", "Return" });
+    command("xdotool", { "key", "--delay", "50", "Down", "Down", "Down", "Return" });
     QTRY_VERIFY(!findWindow("Color"));
     QTRY_COMPARE(screenshot(QRect(panelOrigin + QPoint(176, 24), QSize(1, 1))).pixelColor(0, 0),
                  QColor(255, 0, 0));

@@ -53,7 +53,7 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
         setFontPixels(button, CommandFontPixels);
         button->installEventFilter(this);
     }
-    setFontPixels(ui.SpinRoughness->lineEdit(), CommandFontPixels);
+    setFontPixels(ui.SpinRoughness, CommandFontPixels);
     setFontPixels(ui.StaticText1, CaptionFontPixels);
     setFontPixels(ui.StaticText4, NoteFontPixels);
     setFontPixels(ui.StaticText5, NoteFontPixels);
@@ -112,6 +112,8 @@ void TControlPanel::AreaShading()
     m_history.shade(roughness, shadingColor());
     m_draw2D->setRecipe(&m_history.current());
     m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
+    // Heard where the user is: the picture is in the other window.
+    announce(this, m_draw2D->pictureDescription());
 }
 
 void TControlPanel::openPicture(const QString &path)
@@ -225,5 +227,10 @@ void TControlPanel::paintIndicator()
     if (!indicator->hasPicture())
         indicator->setPictureSize(indicator->size());
     indicator->fill(toQColor(shadingColor()));
-    indicator->setAccessibleDescription(tr("Shading colour: %1").arg(colorWords(shadingColor())));
+    const QString named = namedColorWords(shadingColor());
+    indicator->setAccessibleDescription(tr("Shading colour: %1").arg(named));
+    // The swatch takes no focus; Color Change, which does, tells of it too,
+    // also when the focus comes back to it from the colour dialog.
+    ui.Color_Change_Button->setAccessibleDescription(
+            tr("Chooses the colour of the next shading, now %1").arg(named));
 }

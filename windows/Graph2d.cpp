@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -124,7 +125,23 @@ void TDraw2D::setRecipe(const shading::Recipe *recipe)
 
 void TDraw2D::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Opened from the keyboard, the menu starts on its first command, so
+    // that it is named at once; the mouse leaves the choice to the pointer.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QList<QAction *> commands = m_menu->actions();
+        const auto first = std::find_if(commands.begin(), commands.end(), [](QAction *action) {
+            return action->isEnabled() && !action->isSeparator();
+        });
+        if (first != commands.end())
+            QTimer::singleShot(0, m_menu,
+                               [this, action = *first] { m_menu->setActiveAction(action); });
+    }
     m_menu->exec(event->globalPos());
+}
+
+QString TDraw2D::pictureDescription() const
+{
+    return ui.Image1->accessibleDescription();
 }
 
 void TDraw2D::keyPressEvent(QKeyEvent *event)

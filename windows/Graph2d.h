@@ -64,6 +64,8 @@ public:
     // alive as long as this window; nullptr, or empty, for a blank picture.
     // Saved and copied pictures carry it.
     void setRecipe(const shading::Recipe *recipe);
+    // What the picture shows, in words: the shadings in effect.
+    QString pictureDescription() const;
 
     void copyPicture();
     // Asks for a file name and writes the picture there; throws with the

@@ -9,7 +9,8 @@
 // window's Copy Picture) are its accessible actions, each found with its
 // shortcut; doing one through assistive technology triggers it as its
 // shortcut would, once the call has returned, so a command that opens a
-// dialog does not hold the caller up.
+// dialog does not hold the caller up. A window's announcements (announce())
+// are its last child, a notification.
 
 #include <QAccessible>
 #include <QObject>
@@ -34,3 +35,12 @@ void provideAccessible()
 
 // Makes the program's windows read so; safe to call more than once.
 void installWindowAccessibility();
+
+class QWidget;
+
+// Has assistive technology speak `message` as news from `window`, wherever
+// the keyboard focus is in it: the window holds a notification, which shows
+// itself anew with each message. The last message stays readable there.
+void announce(QWidget *window, const QString &message);
+// The window's last message; empty before the first.
+QString lastAnnouncement(const QWidget *window);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "colordialog.h"
 
+#include "accessible.h"
 #include "frameplacement.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,10 +52,16 @@ ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
     ui.basicColors->setColors(basicColors(), BasicColumns);
     ui.customColors->setColors(QList<QColor>(CustomColorCount), CustomColumns);
 
-    connect(ui.basicColors, &ColorGrid::colorPicked, this,
-            [this](const QColor &color) { showColor(color); });
-    connect(ui.customColors, &ColorGrid::colorPicked, this,
-            [this](const QColor &color) { showColor(color); });
+    for (ColorGrid *grid : { ui.basicColors, ui.customColors })
+        connect(grid, &ColorGrid::colorPicked, this, [this](const QColor &color) {
+            showColor(color);
+            // Said once the key that picked has done all it does: Return
+            // also closes the dialog, which then has nothing more to say.
+            QTimer::singleShot(0, this, [this, color] {
+                if (isVisible())
+                    announce(this, tr("Picked %1").arg(namedColorWords(toColor(color))));
+            });
+        });
     connect(ui.defineButton, &QPushButton::clicked, this, &ColorDialogWindow::expand);
     connect(ui.addButton, &QPushButton::clicked, this, &ColorDialogWindow::addToCustomColors);
     connect(ui.hueSatField, &HueSatField::picked, this, [this](int hue, int saturation) {
@@ -76,7 +86,9 @@ ColorDialogWindow::~ColorDialogWindow() = default;
 void ColorDialogWindow::setCurrentColor(const QColor &color)
 {
     showColor(color);
-    ui.basicColors->selectColor(color);
+    // The keyboard starts on the colour's swatch, where there is one.
+    if (!ui.basicColors->selectColor(color) && ui.customColors->selectColor(color))
+        ui.customColors->setFocus();
 }
 
 QList<QColor> ColorDialogWindow::customColors() const
@@ -115,7 +127,7 @@ void ColorDialogWindow::placeOn(const QRect &screen)
 void ColorDialogWindow::addToCustomColors()
 {
     // The selected slot takes the colour, and the next slot is selected.
-    const int slot = ui.customColors->currentIndex();
+    const int slot = std::max(ui.customColors->currentIndex(), 0);
     ui.customColors->setColorAt(slot, m_current);
     ui.customColors->setCurrentIndex((slot + 1) % CustomColorCount);
 }
@@ -142,10 +154,7 @@ void ColorDialogWindow::showColor(const QColor &color, Source source)
     QPalette palette = ui.sample->palette();
     palette.setColor(QPalette::Window, m_current);
     ui.sample->setPalette(palette);
-    ui.sample->setAccessibleDescription(tr("Red %1, green %2, blue %3")
-                                                .arg(m_current.red())
-                                                .arg(m_current.green())
-                                                .arg(m_current.blue()));
+    ui.sample->setAccessibleDescription(namedColorWords(toColor(m_current)));
 }
 
 void ColorDialogWindow::takeRgbFields()

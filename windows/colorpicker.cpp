@@ -9,8 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QTimer>
 
 #include <QPointer>
 
@@ -21,6 +20,10 @@ namespace {
 
 constexpr QSize CellSize(22, 20);
 constexpr int CellPadding = 3;
+// The marks round a swatch, from the cell's edge in: the keyboard's focus
+// over the outer two pixels, the chosen swatch's frame on the third.
+constexpr int FocusWidth = 2;
+constexpr int ChosenInset = 2;
 constexpr int MaxHue = 359;
 constexpr int MaxLevel = 255;
 constexpr QSize FieldSize(180, 160);
@@ -158,9 +161,10 @@ void ColorGrid::setColors(const QList<QColor> &colors, int columns)
 {
     m_colors = colors;
     m_columns = std::max(columns, 1);
-    m_current = std::clamp<int>(m_current, 0, std::max<int>(0, m_colors.size() - 1));
+    if (m_current >= m_colors.size())
+        m_current = NoSlot;
     if (m_chosen >= m_colors.size())
-        m_chosen = -1;
+        m_chosen = NoSlot;
     updateGeometry();
     update();
 }
@@ -188,12 +192,18 @@ void ColorGrid::setCurrentIndex(int index)
         announceCurrent();
 }
 
-void ColorGrid::selectColor(const QColor &color)
+bool ColorGrid::selectColor(const QColor &color)
 {
-    m_chosen = int(m_colors.indexOf(color));
+    // The same colour, however it was made (QColor's == also compares how).
+    const auto slot = std::find_if(m_colors.cbegin(), m_colors.cend(), [&](const QColor &held) {
+        return held.isValid() && held.rgb() == color.rgb();
+    });
+    m_chosen = slot == m_colors.cend() ? NoSlot : int(slot - m_colors.cbegin());
+    m_moved = false;
     if (m_chosen >= 0)
         setCurrentIndex(m_chosen);
     update();
+    return m_chosen >= 0;
 }
 
 QString ColorGrid::describeSlot(int index) const
@@ -201,12 +211,12 @@ QString ColorGrid::describeSlot(int index) const
     const QColor color = m_colors.value(index);
     if (!color.isValid())
         return tr("empty custom colour");
-    return colorWords(toColor(color));
+    return namedColorWords(toColor(color));
 }
 
 void ColorGrid::announceCurrent()
 {
-    if (m_current >= m_colors.size())
+    if (m_current < 0 || m_current >= m_colors.size() || !hasFocus())
         return;
     QAccessibleEvent focused(this, QAccessible::Focus);
     focused.setChild(m_current);
@@ -232,6 +242,7 @@ void ColorGrid::pick(int index)
         return;
     setCurrentIndex(index);
     m_chosen = index;
+    m_moved = false;
     update();
     if (m_colors.value(index).isValid())
         emit colorPicked(m_colors[index]);
@@ -246,17 +257,19 @@ void ColorGrid::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::Shadow));
         painter.setBrush(m_colors[i].isValid() ? m_colors[i] : palette().color(QPalette::Base));
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-        const QRect frame = cellRect(i).adjusted(1, 1, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        // The chosen swatch: a thin frame close round it.
         if (i == m_chosen) {
             painter.setPen(palette().color(QPalette::Text));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(frame.adjusted(0, 0, -1, -1));
+            painter.drawRect(cellRect(i).adjusted(ChosenInset, ChosenInset, -ChosenInset - 1,
+                                                  -ChosenInset - 1));
         }
+        // The swatch the keyboard is on: a broad frame on the cell's edge,
+        // drawn whenever the grid has the focus, however it came by it.
         if (i == m_current && hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = frame;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            painter.setPen(palette().color(QPalette::Highlight));
+            for (int inset = 0; inset < FocusWidth; ++inset)
+                painter.drawRect(cellRect(i).adjusted(inset, inset, -inset - 1, -inset - 1));
         }
     }
 }
@@ -273,6 +286,14 @@ void ColorGrid::mousePressEvent(QMouseEvent *event)
 
 void ColorGrid::keyPressEvent(QKeyEvent *event)
 {
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right
+            || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    // With no swatch taken yet, any arrow goes to the first.
+    if (arrow && m_current == NoSlot) {
+        m_moved = true;
+        setCurrentIndex(0);
+        return;
+    }
     int next = m_current;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -292,23 +313,29 @@ void ColorGrid::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Picks, and goes on to the dialog, which takes it as confirming.
-        pick(m_current);
+        // Takes the swatch the user has moved to, and goes on to the
+        // dialog, which takes the key as confirming; without a move it
+        // confirms the colour as it is.
+        if (m_moved)
+            pick(m_current);
         event->ignore();
         return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    if (next >= 0 && next < m_colors.size())
+    if (next >= 0 && next < m_colors.size()) {
+        m_moved = m_moved || next != m_current;
         setCurrentIndex(next);
+    }
 }
 
 void ColorGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Qt tells of the grid; say which swatch in it has the focus.
-    announceCurrent();
+    // Qt tells of the grid once this returns; then say which swatch in it
+    // has the focus, so that the swatch is heard last.
+    QTimer::singleShot(0, this, &ColorGrid::announceCurrent);
 }
 
 HueSatField::HueSatField(QWidget *parent) : QWidget(parent)

@@ -5,11 +5,13 @@
 //
 // ColorGrid shows a grid of colour swatches, some of which may be empty; a
 // click picks one, and so do Space and Return on the swatch the arrow keys
-// have moved to. To assistive technology the grid is a list whose items are
-// the swatches, each named by its colour; the arrow keys move the focus from
-// item to item. HueSatField shows every hue from left to
-// right and every saturation from top to bottom, LuminanceBar every luminance
-// of one hue and saturation from top to bottom; a click or drag picks a point.
+// have moved to. Return on a swatch the keyboard has not moved to picks
+// nothing and is left to the dialog. The swatch the keyboard is on is framed
+// while the grid has the focus, the chosen one marked apart. To assistive
+// technology the grid is a list whose items are the swatches, each named by
+// its colour; the arrow keys move the focus from item to item. HueSatField shows every hue from
+// left to right and every saturation from top to bottom, LuminanceBar every luminance of one hue
+// and saturation from top to bottom; a click or drag picks a point.
 
 #include <QColor>
 #include <QList>
@@ -27,13 +29,15 @@ public:
     QList<QColor> colors() const { return m_colors; }
     void setColorAt(int index, const QColor &color);
 
-    // The slot the keyboard is on.
+    static constexpr int NoSlot = -1;
+    // The slot the keyboard is on; NoSlot until it is put on one.
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
-    // The slot picked last, marked as chosen; -1 for none.
+    // The slot picked last, marked as chosen; NoSlot for none.
     int chosenIndex() const { return m_chosen; }
-    // Makes the slot that holds `color` current and chosen; without one, none is chosen.
-    void selectColor(const QColor &color);
+    // Makes the slot that holds `color` current and chosen, and says whether
+    // there is one; without one, none is chosen.
+    bool selectColor(const QColor &color);
     // Picks a slot as a click on it does.
     void pick(int index);
 
@@ -58,8 +62,9 @@ private:
 
     QList<QColor> m_colors;
     int m_columns = 1;
-    int m_current = 0;
-    int m_chosen = -1;
+    int m_current = NoSlot;
+    int m_chosen = NoSlot;
+    bool m_moved = false; // the arrow keys moved to the current slot since a pick
 };
 
 class HueSatField : public QWidget

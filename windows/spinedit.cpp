@@ -10,16 +10,17 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr int WheelNotch = 120;
 // The arrows repeat while held: first after this delay, then at this interval.
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
+// Page Up and Page Down step this many increments at once.
+constexpr int PageSteps = 10;
 
 SpinEdit::Beeper &beeper()
 {
@@ -45,25 +48,60 @@ QToolButton *makeArrowButton(Qt::ArrowType arrow, const QString &name, QWidget *
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(RepeatDelayMs);
     button->setAutoRepeatInterval(RepeatIntervalMs);
-    button->setFixedWidth(ArrowButtonWidth);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    button->setCursor(Qt::ArrowCursor);
     return button;
 }
 
-// What assistive technology sees of the box: a spin box with a value, and
-// actions that step it. Every route keeps the box's rules: a value set from
-// outside is held within the limits, and Increase and Decrease step as the
-// arrows do.
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// Where a unit of text of `boundary` that holds `offset` starts and ends in
+// `text`, a single line: a character, a word or sentence, or all of it.
+std::pair<int, int> unitAt(const QString &text, int offset, QAccessible::TextBoundaryType boundary)
+{
+    const int size = int(text.size());
+    offset = std::clamp(offset, 0, size);
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return { offset, std::min(offset + 1, size) };
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary: {
+        QTextBoundaryFinder finder(boundary == QAccessible::WordBoundary
+                                           ? QTextBoundaryFinder::Word
+                                           : QTextBoundaryFinder::Sentence,
+                                   text);
+        finder.setPosition(offset);
+        const int from = finder.isAtBoundary() ? offset : int(finder.toPreviousBoundary());
+        finder.setPosition(from);
+        const int to = offset == size ? size : int(finder.toNextBoundary());
+        return { std::max(from, 0), to < 0 ? size : to };
+    }
+    default: // a line, a paragraph or the whole: the field is one line
+        return { 0, size };
+    }
+}
+
+// What assistive technology sees of the box: a spin box with a value and a
+// text, and actions that step it. Every route keeps the box's rules: a value
+// or a text set from outside is held within the limits, and Increase and
+// Decrease step as the arrows do.
+class SpinEditAccessible : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
 {
 public:
     explicit SpinEditAccessible(SpinEdit *box) : QAccessibleWidget(box, QAccessible::SpinBox) { }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface)
+        switch (type) {
+        case QAccessible::ValueInterface:
             return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
     }
     QString text(QAccessible::Text t) const override
     {
@@ -71,7 +109,22 @@ public:
             return box()->text();
         return QAccessibleWidget::text(t);
     }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
 
+    // The value.
     QVariant currentValue() const override { return box()->value(); }
     void setCurrentValue(const QVariant &value) override
     {
@@ -85,6 +138,84 @@ public:
     QVariant minimumValue() const override { return box()->minValue(); }
     QVariant minimumStepSize() const override { return box()->increment(); }
 
+    // The text, its caret and its selection.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, std::max(end - start, 0));
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                             int *end) const override
+    {
+        const int at = unitAt(box()->text(), offset, boundary).first;
+        return unit(at > 0 ? unitAt(box()->text(), at - 1, boundary) : std::pair(0, 0), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                            int *end) const override
+    {
+        const int after = unitAt(box()->text(), offset, boundary).second;
+        return unit(after < characterCount() ? unitAt(box()->text(), after, boundary)
+                                             : std::pair(after, after),
+                    start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                         int *end) const override
+    {
+        return unit(unitAt(box()->text(), offset, boundary), start, end);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // Measured from the caret, which the field places for us.
+        const QString text = box()->text();
+        const int caret = box()->cursorPosition();
+        const QFontMetrics metrics = box()->fontMetrics();
+        const QRect caretRect = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caretRect.center().x()
+                + (offset >= caret ? metrics.horizontalAdvance(text.mid(caret, offset - caret))
+                                   : -metrics.horizontalAdvance(text.mid(offset, caret - offset)));
+        const QRect cell(x, caretRect.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
+                         metrics.height());
+        return { box()->mapToGlobal(cell.topLeft()), cell.size() };
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        static_cast<void>(offset);
+        return {};
+    }
+
+    // Editing from outside, through the box's rules.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        QString edited = box()->text();
+        start = std::clamp(start, 0, int(edited.size()));
+        end = std::clamp(end, start, int(edited.size()));
+        box()->setText(edited.replace(start, end - start, text));
+    }
+
+    // The steps.
     QStringList actionNames() const override
     {
         return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
@@ -109,70 +240,53 @@ public:
 
 private:
     SpinEdit *box() const { return static_cast<SpinEdit *>(widget()); }
+    QString unit(std::pair<int, int> range, int *start, int *end) const
+    {
+        *start = range.first;
+        *end = range.second;
+        return text(range.first, range.second);
+    }
 };
 
 } // namespace
 
 SpinEdit::SpinEdit(QWidget *parent)
-    : QWidget(parent),
-      m_edit(new QLineEdit(this)),
+    : QLineEdit(parent),
       m_up(makeArrowButton(Qt::UpArrow, tr("Increase"), this)),
       m_down(makeArrowButton(Qt::DownArrow, tr("Decrease"), this))
 {
-    auto *arrows = new QVBoxLayout;
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    arrows->addWidget(m_up);
-    arrows->addWidget(m_down);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_edit);
-    layout->addLayout(arrows);
-
     provideAccessible<SpinEditAccessible, SpinEdit>();
+    // The arrows stand inside the frame, right of the text.
+    setTextMargins(0, 0, ArrowButtonWidth, 0);
 
-    m_edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_edit->setTextMargins(0, 0, 0, 0);
-    m_edit->installEventFilter(this);
-    setFocusProxy(m_edit);
-    setFocusPolicy(Qt::StrongFocus);
-
-    // A press moves the focus into the field; the step itself comes with the
+    // A press moves the focus into the box; the step itself comes with the
     // release over the button, and with every repeat while it is held.
     for (QToolButton *button : { m_up, m_down })
-        connect(button, &QToolButton::pressed, this,
-                [this] { m_edit->setFocus(Qt::MouseFocusReason); });
+        connect(button, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
-    // Text that arrives while the field is not being typed in (assistive
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    // Text that arrives while the box is not being typed in (assistive
     // technology writes it so) is held within the limits at once.
-    connect(m_edit, &QLineEdit::textChanged, this, [this] {
-        if (!m_writing && !m_edit->hasFocus())
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_writing && !hasFocus())
             holdWithinLimits();
     });
-    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
 SpinEdit::~SpinEdit() = default;
 
 int SpinEdit::value() const
 {
-    return parseInteger(m_edit->text()).value_or(m_minValue);
+    return parseInteger(text()).value_or(m_minValue);
 }
 
 void SpinEdit::setValue(int value)
 {
     m_writing = true;
-    m_edit->setText(QString::number(value));
+    setText(QString::number(value));
     m_writing = false;
     QAccessibleValueChangeEvent changed(this, value);
     QAccessible::updateAccessibility(&changed);
-}
-
-QString SpinEdit::text() const
-{
-    return m_edit->text();
 }
 
 void SpinEdit::stepBy(int steps)
@@ -189,8 +303,6 @@ SpinEdit::Beeper SpinEdit::setBeeper(Beeper replacement)
 bool SpinEdit::acceptsTypedText(const QString &text) const
 {
     const QChar c = text.front();
-    if (c == u'\r' || c == u'\n')
-        return false; // Enter is not part of a number
     if (c.category() == QChar::Other_Control)
         return true; // editing keys: Backspace, Ctrl+V, ...
     if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-')
@@ -198,52 +310,39 @@ bool SpinEdit::acceptsTypedText(const QString &text) const
     return text == locale().decimalPoint();
 }
 
-bool SpinEdit::event(QEvent *event)
+void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
-    // The field is what takes the focus, so assistive technology asks it for
-    // the box's name.
-    if (event->type() == QEvent::Polish) {
-        m_edit->setAccessibleName(accessibleName());
-        m_edit->setAccessibleDescription(accessibleDescription());
-    }
-    return QWidget::event(event);
-}
-
-bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_edit)
-        return QWidget::eventFilter(watched, event);
-
-    switch (event->type()) {
-    case QEvent::Wheel:
-        wheelEvent(static_cast<QWheelEvent *>(event));
-        return true;
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            stepBy(key->key() == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-            || (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)
-                && !acceptsTypedText(key->text()))) {
-            beeper()();
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusOut: {
-        // Moving to another control holds the value within the limits;
-        // switching to another window leaves the text alone.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            holdWithinLimits();
-        break;
-    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        stepBy(event->key() == Qt::Key_PageUp ? PageSteps : -PageSteps);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        beeper()(); // Enter is not part of a number
+        return;
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    if (!event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier)
+        && !acceptsTypedText(event->text())) {
+        beeper()();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Moving to another control holds the value within the limits;
+    // switching to another window leaves the text alone.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        holdWithinLimits();
 }
 
 void SpinEdit::wheelEvent(QWheelEvent *event)
@@ -255,6 +354,19 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
     if (steps != 0)
         stepBy(steps);
     event->accept();
+}
+
+void SpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const int top = frame;
+    const int height = std::max(this->height() - 2 * frame, 0);
+    const int x = width() - frame - ArrowButtonWidth;
+    m_up->setGeometry(x, top, ArrowButtonWidth, height / 2);
+    m_down->setGeometry(x, top + height / 2, ArrowButtonWidth, height - height / 2);
 }
 
 void SpinEdit::holdWithinLimits()

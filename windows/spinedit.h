@@ -7,20 +7,23 @@
 // from that text only when asked: a decimal integer, with leading blanks and
 // one sign allowed, that fits 32 bits; any other text reads as the minimum.
 // The value is held within its limits only when the focus moves on to
-// another control, and when the arrows or the Up and Down keys step it.
-// Typed characters that cannot belong to a number are refused with a beep.
-// The mouse wheel steps it as the arrows do. To assistive technology it is a
-// spin box with a value, which keeps the same rules.
+// another control, and when the arrows, the Up and Down keys or Page Up and
+// Page Down (ten steps) step it. Typed characters that cannot belong to a
+// number are refused with a beep. The mouse wheel steps it as the arrows do.
+//
+// The box is the field itself, with its arrows inside its frame, so that one
+// object takes the focus, holds the text and the value, and tells of their
+// changes: to assistive technology it is a spin box with a value and a
+// text, which keeps the same rules.
 
-#include <QWidget>
+#include <QLineEdit>
 
 #include <cstdint>
 #include <functional>
 
-class QLineEdit;
 class QToolButton;
 
-class SpinEdit : public QWidget
+class SpinEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
@@ -44,7 +47,6 @@ public:
     int value() const;
     // Writes the value as decimal text.
     void setValue(int value);
-    QString text() const;
 
     // Adds `steps` increments to the value, held within the limits.
     void stepBy(int steps);
@@ -52,7 +54,6 @@ public:
     // the box does; text that spells no number stays.
     void holdWithinLimits();
 
-    QLineEdit *lineEdit() const { return m_edit; }
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
@@ -61,14 +62,14 @@ public:
     static Beeper setBeeper(Beeper beeper);
 
 protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool acceptsTypedText(const QString &text) const;
 
-    QLineEdit *m_edit = nullptr;
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
     int m_minValue = 0;

@@ -49,3 +49,10 @@ inline QString colorWords(shading::Color color)
             .arg(color.green)
             .arg(color.blue);
 }
+
+// The name of the nearest of the colours that have names on the web (SVG's
+// and CSS's list, as QColor knows it), in words: "dark orange" for 255,128,0.
+QString colorName(shading::Color color);
+
+// "dark orange: red 255, green 128, blue 0"
+QString namedColorWords(shading::Color color);
