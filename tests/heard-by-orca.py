@@ -130,6 +130,20 @@ def activate(title):
     )
 
 
+def click(title, point):
+    """Clicks at `point` in the window's client area."""
+    window = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        check=True, capture_output=True, text=True,
+    ).stdout.split()[0]
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True,
+                          text=True).stdout
+    x, y = (int(re.search(rf"Absolute upper-left {axis}:\s*(-?\d+)", info).group(1))
+            for axis in "XY")
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + point[0]), str(y + point[1]),
+                    "click", "1"], check=True)
+
+
 def private_home(workdir):
     """A home of its own: no settings of the user's, and speech-dispatcher
     set to its silent output, so that a machine without sound will do."""
@@ -153,8 +167,13 @@ BISQUE = "bisque: red 255, green 223, blue 191"
 LIGHT_SALMON = "light salmon: red 255, green 191, blue 127"
 FIRST_PICTURE = "Picture after shading 1: roughness 20, red 200, green 180, blue 80"
 
+# The roughness box's arrows, in the panel.
+UP_ARROW = (226, 54)
+DOWN_ARROW = (226, 65)
+
 # What the user does, in turn, and what Orca must say after it: a step's
-# keys, or a window to switch to, and the phrases heard, in order.
+# keys, a window to switch to, or a window and a point in it to click, and
+# the phrases heard, in order.
 STEPS = [
     ("Tab: Area Shading", ["Tab"], ["Area Shading push button"]),
     ("Space on Area Shading: the new picture, heard in the panel", ["space"],
@@ -165,6 +184,8 @@ STEPS = [
     ("Down: the new value", ["Down"], ["20"]),
     ("Page Up: the new value", ["Page_Up"], ["70"]),
     ("Page Down: the new value", ["Page_Down"], ["20"]),
+    ("a click on the up arrow: the new value", ("Control Panel", UP_ARROW), ["25"]),
+    ("a click on the down arrow: the new value", ("Control Panel", DOWN_ARROW), ["20"]),
     ("Tab: back to Color Change", ["Tab"], ["Color Change push button"]),
     ("Space: the dialog opens on the basic colours, none of which is taken", ["space"],
      ["Color dialog", "List with 48 items"]),
@@ -201,6 +222,8 @@ def steps(orca, program):
         mark = len(orca.heard)
         if isinstance(action, str):
             activate(action)
+        elif isinstance(action, tuple):
+            click(*action)
         else:
             key(*action)
         orca.expect(what, mark, *phrases)

@@ -2,24 +2,19 @@
 #pragma once
 
 // The noise generator's state many steps ahead or behind, without stepping
-// it one draw at a time.
+// it one draw at a time: ahead by its own skip() (which the core's tests pin
+// against stepping), behind by the inverse of one step.
 
 #include "noise.h"
 
 #include <cstdint>
 
-// The state after `steps` steps from `seed`, by composing the affine step
-// x -> a x + c with itself.
+// The state after `steps` steps from `seed`.
 inline std::uint32_t jumpAhead(std::uint32_t seed, std::uint64_t steps)
 {
-    std::uint32_t a = shading::NoiseGenerator::Multiplier, c = shading::NoiseGenerator::Increment;
-    for (; steps; steps >>= 1) {
-        if (steps & 1)
-            seed = a * seed + c;
-        c = a * c + c;
-        a = a * a;
-    }
-    return seed;
+    shading::NoiseGenerator noise(seed);
+    noise.skip(steps);
+    return noise.seed();
 }
 
 // The multiplier's inverse modulo 2^32, by Newton's iteration.

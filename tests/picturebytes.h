@@ -26,3 +26,12 @@ inline std::vector<std::uint8_t> bgrBytes(const picturefile::Picture &picture)
 {
     return picture.bgr;
 }
+
+// The top left `width` x `height` pixels of `picture`.
+inline picturefile::Picture topLeft(const picturefile::Picture &picture, int width, int height)
+{
+    picturefile::Picture part{ width, height, {} };
+    for (int y = 0; y < height; ++y)
+        part.bgr.insert(part.bgr.end(), picture.row(y), picture.row(y) + part.rowBytes());
+    return part;
+}

@@ -7,6 +7,7 @@
 #include "picturebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
+#include "recipefile.h"
 
 #include "spinedit.h"
 
@@ -20,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+#include <cstring>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -211,11 +216,26 @@ void tst_Picture::failedSaveKeepsExistingFile()
     existing.write("what was there");
     existing.close();
 
+    // A save that fails part way, as on a full disk: the file may grow to
+    // no more than a few bytes (root too is held to that), and the write past
+    // them fails with "File too large" rather than ending the program.
+    shading::Recipe recipe;
+    recipe.add(20, shading::StartColor);
+    const picturefile::Picture picture = picturefile::renderPicture(recipe);
+    rlimit unlimited = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = unlimited;
+    small.rlim_cur = 16;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
     QString reason;
-    // An empty picture cannot be written.
-    QVERIFY(!picturefile::savePicture({}, picturefile::Format::Png, {}, QFile::encodeName(path),
-                                      &reason));
-    QVERIFY(!reason.isEmpty());
+    const bool saved = picturefile::savePicture(picture, picturefile::Format::Png, recipe.text(),
+                                                QFile::encodeName(path), &reason);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    ::signal(SIGXFSZ, previousHandler);
+    QVERIFY(!saved);
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    // What was there is there, whole, and nothing else is left behind.
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));
     QCOMPARE(entries(m_folder.path()), QStringList{ "surface.png" });

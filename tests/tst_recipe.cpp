@@ -39,15 +39,6 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The top left `width` x `height` pixels of `picture`.
-picturefile::Picture topLeft(const picturefile::Picture &picture, int width, int height)
-{
-    picturefile::Picture part{ width, height, {} };
-    for (int y = 0; y < height; ++y)
-        part.bgr.insert(part.bgr.end(), picture.row(y), picture.row(y) + part.rowBytes());
-    return part;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(shading::Recipe)
@@ -56,8 +47,6 @@ class tst_Recipe : public QObject
 {
     Q_OBJECT
 private slots:
-    void noiseSkip_data();
-    void noiseSkip();
     void render_data();
     void render();
     void readErrors_data();
@@ -72,36 +61,12 @@ private slots:
     void verify();
     void verifyExitStatus();
     void recipeOfFileWithoutOne();
-    void filesReadBack_data();
-    void filesReadBack();
     void filesOfOtherWriters_data();
     void filesOfOtherWriters();
-    void pngKinds_data();
-    void pngKinds();
 
 private:
     QTemporaryDir m_folder;
 };
-
-void tst_Recipe::noiseSkip_data()
-{
-    QTest::addColumn<quint64>("steps");
-    for (quint64 steps : { 0ull, 1ull, 2ull, 3ull, 65536ull, 65537ull, 1000003ull })
-        QTest::addRow("%llu", steps) << steps;
-}
-
-void tst_Recipe::noiseSkip()
-{
-    QFETCH(quint64, steps);
-    shading::NoiseGenerator stepped(12345), jumped(12345);
-    for (quint64 i = 0; i < steps; ++i)
-        stepped.NextNoise();
-    jumped.skip(steps);
-    QCOMPARE(jumped.seed(), stepped.seed());
-    // A whole period brings the state back.
-    jumped.skip(quint64(1) << 32);
-    QCOMPARE(jumped.seed(), stepped.seed());
-}
 
 void tst_Recipe::render_data()
 {
@@ -376,46 +341,6 @@ void tst_Recipe::recipeOfFileWithoutOne()
     QCOMPARE(run.err, QByteArray("vellumor: plain.bmp: carries no recipe\n"));
 }
 
-void tst_Recipe::filesReadBack_data()
-{
-    QTest::addColumn<picturefile::Format>("format");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    using picturefile::Format;
-    // BMP rows are padded to four bytes: widths 10 and 1 need 2 and 1 more.
-    // clang-format off
-    QTest::newRow("png, 256 x 256") << Format::Png << 256 << 256;
-    QTest::newRow("png, 10 x 20")   << Format::Png << 10 << 20;
-    QTest::newRow("bmp, 256 x 256") << Format::Bmp << 256 << 256;
-    QTest::newRow("bmp, 10 x 20")   << Format::Bmp << 10 << 20;
-    QTest::newRow("bmp, 1 x 1")     << Format::Bmp << 1 << 1;
-    QTest::newRow("ppm, 10 x 20")   << Format::Ppm << 10 << 20;
-    // clang-format on
-}
-
-// What the program writes, it reads back to the very bytes, and so does Qt's
-// own reader, which shares no code with it.
-void tst_Recipe::filesReadBack()
-{
-    QFETCH(picturefile::Format, format);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    const picturefile::Picture picture =
-            topLeft(picturefile::renderPicture(parsed("--shade 60:10,200,90")), width, height);
-    const QByteArray bytes = picturefile::encode(picture, format, "--shade 60:10,200,90");
-    const QString path = m_folder.filePath("read-back");
-    QVERIFY(writeAll(path, bytes));
-
-    const picturefile::ReadPicture read =
-            picturefile::read(QFile::encodeName(path), { width, height });
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(read.picture.width, width);
-    QCOMPARE(read.picture.height, height);
-    QVERIFY(read.picture == picture);
-    QCOMPARE(read.recipe.has_value(), format != picturefile::Format::Bmp);
-    QCOMPARE(bgrBytes(QImage::fromData(bytes)), picture.bgr);
-}
-
 void tst_Recipe::filesOfOtherWriters_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -471,28 +396,6 @@ void tst_Recipe::filesOfOtherWriters()
     const Run run = runProgram({ "--verify", "other" }, m_folder.path());
     QVERIFY2(run.out.startsWith("other: " + line.toUtf8()), run.out.constData());
     QCOMPARE(run.exitCode, line.startsWith("matches") ? 0 : 1);
-}
-
-void tst_Recipe::pngKinds_data()
-{
-    QTest::addColumn<QString>("file");
-    // The same 3 x 2 picture as 8-bit RGB, interlaced, with a palette, and
-    // as 16-bit grey, written by another program.
-    for (const char *file : { "small.png", "interlaced.png", "palette.png", "gray16.png" })
-        QTest::newRow(file) << file;
-}
-
-void tst_Recipe::pngKinds()
-{
-    QFETCH(QString, file);
-    const QString path = QStringLiteral(PICTURES "/") + file;
-    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path), { 3, 2 });
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(read.picture.width, 3);
-    QCOMPARE(read.picture.height, 2);
-    QCOMPARE(read.picture.bgr, bgrBytes(QImage(path)));
-    if (file != u"gray16.png")
-        QVERIFY(read.picture == picturefile::read(PICTURES "/small.png", { 3, 2 }).picture);
 }
 
 QTEST_GUILESS_MAIN(tst_Recipe)

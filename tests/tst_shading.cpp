@@ -43,6 +43,8 @@ class tst_Shading : public QObject
 private slots:
     void firstDraws();
     void fullPeriod();
+    void noiseSkip_data();
+    void noiseSkip();
     void drawsPerShading_data();
     void drawsPerShading();
     void pixel_data();
@@ -79,6 +81,26 @@ void tst_Shading::fullPeriod()
     for (int i = 0; i < 100000; ++i)
         stepped.NextNoise();
     QCOMPARE(stepped.seed(), jumpAhead(12345, 100000));
+}
+
+void tst_Shading::noiseSkip_data()
+{
+    QTest::addColumn<quint64>("steps");
+    for (quint64 steps : { 0ull, 1ull, 2ull, 3ull, 65536ull, 65537ull, 1000003ull })
+        QTest::addRow("%llu", steps) << steps;
+}
+
+void tst_Shading::noiseSkip()
+{
+    QFETCH(quint64, steps);
+    NoiseGenerator stepped(12345), jumped(12345);
+    for (quint64 i = 0; i < steps; ++i)
+        stepped.NextNoise();
+    jumped.skip(steps);
+    QCOMPARE(jumped.seed(), stepped.seed());
+    // A whole period brings the state back.
+    jumped.skip(quint64(1) << 32);
+    QCOMPARE(jumped.seed(), stepped.seed());
 }
 
 void tst_Shading::drawsPerShading_data()
