@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Pictures leaving the program: the formats a picture is written in, the
-// bytes of each, and putting them where the user asked.
+// Pictures in files: the formats a picture is written in, the bytes of each
+// (each format in a file of its own, codecs.h), reading them back, and
+// putting them where the user asked (safefile.h).
 //
 // The file name's extension chooses the format, whatever its case: ".png",
 // ".bmp" or ".ppm" (binary); a name without one is PNG, and any other is
@@ -12,21 +13,8 @@
 // time or varying text is written, so the window's Save, the clipboard and
 // the command line give the same file for the same clicks.
 //
-// File names are bytes, as the file system spells them, so that any name a
-// user gives reaches it unchanged. Where a picture goes depends on what is
-// there already:
-//   - a regular file, or nothing yet: the file is replaced whole, through a
-//     temporary file beside it that is renamed over it once complete; on any
-//     failure the old file stays as it was and nothing is left behind. A
-//     symbolic link is followed, and the file it names is replaced;
-//   - a regular file in a folder the user cannot write: no temporary file can
-//     be made there, so the file is written in place, as a shell's ">"
-//     would; should that fail, the file is left incomplete;
-//   - anything else, such as a device, a FIFO, /dev/stdout or a process
-//     substitution: written in place, never replaced or renamed over;
-//   - a folder: refused.
-// A failure is reported with the system's reason ("No space left on device").
 
+#include "safefile.h"
 #include "vocabulary.h"
 
 #include <QByteArray>
@@ -108,14 +96,8 @@ ReadPicture read(const QByteArray &path, Size size = {});
 // The same from the file's bytes.
 ReadPicture decode(const QByteArray &bytes, Size size = {});
 
-// Writes `bytes` to the file named `path`, as this header's opening says; on
-// failure returns false and says why in `reason`.
-bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
-// Encodes the picture in `format` and saves it so.
+// Encodes the picture in `format` and saves it so (safefile.h).
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const QByteArray &path, QString *reason);
-
-// Writes all of `bytes` to the open file descriptor `fd`.
-bool writeAll(int fd, const QByteArray &bytes, QString *reason);
 
 } // namespace picturefile

@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "picture.h"
 #include "picturefile.h"
+#include "programidentity.h"
 #include "recipe.h"
 #include "shellwords.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr char Program[] = "vellumor";
+constexpr const char *Program = identity::Name;
 
 // The options Qt itself takes from a program's arguments, as QGuiApplication,
 // QApplication and the X platform document them: those that take a value,
@@ -404,8 +405,8 @@ int runCommandLine(int argc, char *argv[])
 {
     // The help names the program, not the path it was started by.
     std::vector<char *> arguments(argv, argv + argc);
-    char name[] = "vellumor";
-    arguments.front() = name;
+    std::string name = identity::Name;
+    arguments.front() = name.data();
     int count = argc;
     const QCoreApplication application(count, arguments.data());
     setProgramIdentity();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "identity.h"
 #include "windowsmodule.h"
 
 #include <cerrno>
@@ -60,7 +61,7 @@ int openWindows(int argc, char *argv[])
         std::fprintf(
                 stderr,
                 "vellumor: cannot open the windows: %s is not the windows module of vellumor %s\n",
-                path.c_str(), VELLUMOR_VERSION);
+                path.c_str(), identity::Version);
         return 1;
     }
     // The module stays loaded to the end: Qt's objects live on until exit.

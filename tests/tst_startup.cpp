@@ -5,6 +5,7 @@
 #include "Control_Panel.h"
 #include "Graph2d.h"
 #include "application.h"
+#include "identity.h"
 #include "panelfixture.h"
 #include "programrun.h"
 #include "startup.h"
@@ -109,7 +110,7 @@ void tst_Startup::nothingFromCurrentFolder()
     QVERIFY(QFile::copy(FOREIGN_MODULE, planted.filePath("vellumor-windows.so")));
 
     const Run version = runProgram({ "--version" }, planted.path());
-    QCOMPARE(version.out, QByteArray("vellumor " VELLUMOR_VERSION "\n"));
+    QCOMPARE(version.out, QByteArray(identity::NameAndVersion) + "\n");
     QCOMPARE(version.exitCode, 0);
     const Run rendered = runProgram({ "--shade", "1", "--output", "x.ppm" }, planted.path());
     QCOMPARE(rendered.exitCode, 0);
@@ -132,7 +133,7 @@ void tst_Startup::identity()
 {
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vellumor.Vellumor"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("vellumor"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VELLUMOR_VERSION));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(identity::Version));
     // The icon built in, which the windows show wherever the program is.
     const QIcon icon = QGuiApplication::windowIcon();
     QCOMPARE(icon.pixmap(64, 64).size(), QSize(64, 64));

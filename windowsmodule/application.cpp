@@ -3,6 +3,7 @@
 
 #include "failure.h"
 #include "identity.h"
+#include "programidentity.h"
 #include "windowicon.h"
 
 #include <QBuffer>
@@ -17,7 +18,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setProgramIdentity();
     // The windows' titles are the program's own, so no display name to add to them.
-    setDesktopFileName(DesktopId);
+    setDesktopFileName(identity::DesktopId);
     // The copy built in, read as the PNG it is: Qt then loads none of its
     // image plugins to find out, which would take a good part of a start-up.
     // The desktop shows the theme's icon through the desktop entry.

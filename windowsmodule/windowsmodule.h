@@ -12,6 +12,8 @@
 // Its one entry carries the program's version in its name, so the program
 // runs only the module built with it.
 
+#include "identity.h"
+
 #define VELLUMOR_TEXT(name) #name
 #define VELLUMOR_NAME_TEXT(name) VELLUMOR_TEXT(name)
 

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: MIT
+// PNG pictures: written through libpng, and read through it as Qt reads them.
+#include "codecs.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstring>
+#include <memory>
+
+namespace picturefile::codecs {
+
+namespace {
+
+// PNG is written with zlib's fastest level and no row filter. The noise in a
+// shading leaves little for slower levels or filters to find, and filtering
+// only scatters it: at roughness 20 this makes 91 KB in 2 ms, where libpng's
+// adaptive filters make 100 KB in 3.4 ms and zlib's default level 107 KB in
+// 30 ms; a smooth picture takes 5 KB.
+constexpr int PngLevel = 1;
+constexpr int PngFilters = PNG_FILTER_NONE;
+// A recipe longer than this goes into a compressed text chunk.
+constexpr std::size_t LongText = 256;
+
+// The text chunks a PNG carries.
+constexpr char SoftwareKey[] = "Software";
+constexpr char RecipeKey[] = "Recipe";
+// libpng hands each piece of the file to this; it gives up by longjmp.
+void appendToBytes(png_structp png, png_bytep data, std::size_t length)
+{
+    auto *bytes = static_cast<QByteArray *>(png_get_io_ptr(png));
+    try {
+        bytes->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    } catch (...) {
+        png_error(png, "out of memory");
+    }
+}
+
+void flushNothing(png_structp) { }
+
+// libpng reports a failure by jumping back to the setjmp() here, so nothing
+// made after it may need destroying. `bytes` is empty on failure.
+void writePng(const Picture &picture, png_text *texts, int textCount, QByteArray *bytes)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        bytes->clear();
+        return;
+    }
+    png_set_write_fn(png, bytes, appendToBytes, flushNothing);
+    png_set_compression_level(png, PngLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PngFilters);
+    png_set_bgr(png);
+    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(png, info, DotsPerMeter, DotsPerMeter, PNG_RESOLUTION_METER);
+    png_set_text(png, info, texts, textCount);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, picture.row(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+}
+
+std::uint32_t bigEndian32(const char *at)
+{
+    const auto *byte = reinterpret_cast<const unsigned char *>(at);
+    return std::uint32_t(byte[0]) << 24 | std::uint32_t(byte[1]) << 16 | std::uint32_t(byte[2]) << 8
+            | byte[3];
+}
+
+// At most `limit` bytes of the zlib stream's content: enough to tell that a
+// text is too long without unpacking all of it.
+std::optional<std::string> inflateAtMost(QByteArrayView stream, std::size_t limit)
+{
+    constexpr std::size_t Piece = 64 << 10;
+    z_stream z = {};
+    if (inflateInit(&z) != Z_OK)
+        return std::nullopt;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
+    z.avail_in = uInt(stream.size());
+    std::string text;
+    int status = Z_OK;
+    while (status == Z_OK && text.size() < limit) {
+        const std::size_t had = text.size();
+        const std::size_t room = std::min(Piece, limit - had);
+        text.resize(had + room);
+        z.next_out = reinterpret_cast<Bytef *>(text.data() + had);
+        z.avail_out = uInt(room);
+        status = inflate(&z, Z_NO_FLUSH);
+        text.resize(had + room - z.avail_out);
+        // Input used up without the stream's end: it is cut short.
+        if (status == Z_BUF_ERROR || (status == Z_OK && z.avail_in == 0 && z.avail_out != 0))
+            status = Z_DATA_ERROR;
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END && text.size() < limit)
+        return std::nullopt;
+    return text;
+}
+
+// The PNG's "Recipe" texts, from tEXt, zTXt and iTXt chunks, which must all
+// say the same. The chunks' layout has been checked by libpng already.
+FoundRecipe pngRecipe(const QByteArray &bytes)
+{
+    FoundRecipe found;
+    const QByteArray key = QByteArray(RecipeKey) + '\0';
+    std::size_t unpacked = 0;
+    const auto unpack = [&](QByteArrayView stream) {
+        std::optional<std::string> text = inflateAtMost(stream, LongestRecipe);
+        if (text)
+            unpacked += text->size();
+        return text;
+    };
+    qsizetype at = 8; // past the signature
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = bigEndian32(bytes.constData() + at);
+        if (length > std::uint32_t(bytes.size() - at - 12))
+            break;
+        const QByteArrayView typeAndData(bytes.constData() + at + 4, 4 + qsizetype(length));
+        const QByteArrayView type = typeAndData.first(4);
+        const QByteArrayView data = typeAndData.sliced(4);
+        const std::uint32_t checksum = bigEndian32(bytes.constData() + at + 8 + length);
+        at += 12 + qsizetype(length);
+        if (type == "IEND")
+            break;
+        if ((type != "tEXt" && type != "zTXt" && type != "iTXt") || !data.startsWith(key))
+            continue;
+        if (crc32(0, reinterpret_cast<const Bytef *>(typeAndData.data()), uInt(typeAndData.size()))
+            != checksum) {
+            found.damaged("the checksum of its text chunk is wrong");
+            return found;
+        }
+        const QByteArrayView text = data.sliced(key.size());
+        const auto plain = [](QByteArrayView text) {
+            return std::string(text.data(), std::min(std::size_t(text.size()), LongestRecipe));
+        };
+        std::optional<std::string> recipe;
+        const char *why = "its text chunk is malformed";
+        if (type == "tEXt") {
+            recipe = plain(text);
+        } else if (type == "zTXt") {
+            // The compression method, 0 for zlib, then the stream.
+            if (!text.isEmpty() && text.front() == 0) {
+                why = "its compressed text does not unpack";
+                recipe = unpack(text.sliced(1));
+            }
+        } else {
+            // iTXt: whether the text is compressed and how, the language and
+            // the translated key, each ended by a zero, then the text.
+            const qsizetype language = text.size() > 2 ? text.indexOf('\0', 2) : -1;
+            const qsizetype translated = language < 0 ? -1 : text.indexOf('\0', language + 1);
+            const QByteArrayView body =
+                    translated < 0 ? QByteArrayView() : text.sliced(translated + 1);
+            if (translated >= 0 && text.at(0) == 0) {
+                recipe = plain(body);
+            } else if (translated >= 0 && text.at(0) == 1 && text.at(1) == 0) {
+                why = "its compressed text does not unpack";
+                recipe = unpack(body);
+            }
+        }
+        if (!recipe) {
+            found.damaged(why);
+            return found;
+        }
+        if (unpacked > RecipeTextsUnpacked) {
+            found.error = "it carries too many recipes";
+            return found;
+        }
+        if (!found.take(std::move(*recipe)))
+            return found;
+    }
+    return found;
+}
+
+// libpng reads from this; it gives up by longjmp.
+struct PngInput
+{
+    const QByteArray *bytes;
+    qsizetype at;
+};
+
+void readFromBytes(png_structp png, png_bytep data, std::size_t length)
+{
+    auto *input = static_cast<PngInput *>(png_get_io_ptr(png));
+    if (std::size_t(input->bytes->size() - input->at) < length)
+        png_error(png, "the PNG picture is cut short");
+    std::memcpy(data, input->bytes->constData() + input->at, length);
+    input->at += qsizetype(length);
+}
+
+// Keeps libpng's first error, to say why a picture could not be read.
+void keepError(png_structp png, png_const_charp message)
+{
+    auto *error = static_cast<std::array<char, 256> *>(png_get_error_ptr(png));
+    std::snprintf(error->data(), error->size(), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) { }
+
+// Reads any PNG as 8-bit blue, green and red, as Qt's reader does: sixteen
+// bits scaled to eight, grey and palettes expanded, alpha dropped, and the
+// colour values taken as they stand, whatever gamma the file states. Its
+// size is checked before any pixel is decoded, and every chunk is read, to
+// the end. As with the writer, nothing made after setjmp() needs destroying;
+// `picture` is sized before the rows are read.
+bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
+{
+    std::array<char, 256> message = {};
+    png_structp png =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, keepError, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        *error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (error->isEmpty())
+            *error = QString::fromLatin1(message.data());
+        return false;
+    }
+    png_set_read_fn(png, input, readFromBytes);
+    // Any size the format allows is read as far as the header, to be named.
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+    // Only the pixels are read here: texts, colour profiles and the like are
+    // passed over unread (the recipe is read on its own).
+    static constexpr png_byte Passed[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Passed, sizeof Passed / 5);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width != png_uint_32(size.width) || height != png_uint_32(size.height)) {
+        *error = wrongSize(width, height, size);
+        png_longjmp(png, 1);
+    }
+    png_set_scale_16(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_alpha(png);
+    png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(3) * width)
+        png_error(png, "unexpected row size");
+    *picture = { size.width, size.height,
+                 std::vector<std::uint8_t>(std::size_t(3) * width * height) };
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, picture->row(int(y)), nullptr);
+    png_read_end(png, nullptr);
+    if (input->at != input->bytes->size()) {
+        *error = bytesAfter(input->bytes->size() - input->at);
+        png_longjmp(png, 1);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
+QByteArray encodePng(const Picture &picture, const std::string &recipe)
+{
+    std::string software = Software;
+    std::string softwareKey = SoftwareKey;
+    std::string recipeKey = RecipeKey;
+    std::string recipeText = recipe;
+    std::array<png_text, 2> texts = {};
+    texts[0].compression = PNG_TEXT_COMPRESSION_NONE;
+    texts[0].key = softwareKey.data();
+    texts[0].text = software.data();
+    texts[0].text_length = software.size();
+    texts[1].compression =
+            recipe.size() > LongText ? PNG_TEXT_COMPRESSION_zTXt : PNG_TEXT_COMPRESSION_NONE;
+    texts[1].key = recipeKey.data();
+    texts[1].text = recipeText.data();
+    texts[1].text_length = recipeText.size();
+    QByteArray bytes;
+    // Room for what a shading's noise usually packs to, so that it is seldom moved.
+    const std::size_t expected = picture.bgr.size() / 2 + recipe.size() + 1024;
+    bytes.reserve(qsizetype(expected));
+    writePng(picture, texts.data(), recipe.empty() ? 1 : 2, &bytes);
+    return bytes;
+}
+
+ReadPicture readPng(const QByteArray &bytes, Size size)
+{
+    ReadPicture result;
+    PngInput input{ &bytes, 0 };
+    Picture picture;
+    if (!readPngPixels(&input, size, &picture, &result.error))
+        return result;
+    result.picture = std::move(picture);
+    FoundRecipe found = pngRecipe(bytes);
+    result.recipe = std::move(found.text);
+    result.recipeError = found.error;
+    if (!result.recipeError.isEmpty())
+        result.recipe.reset();
+    return result;
+}
+
+} // namespace picturefile::codecs
