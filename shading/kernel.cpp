@@ -27,8 +27,12 @@ namespace {
 //     (k - 2^31) * 2R * 2^20, a whole number below 2^60 in magnitude. g is a
 //     multiple of 2^-52 in [0, 256), a whole number below 2^60 in those units.
 //     Their sum E, the exact brightness, is a 64-bit integer;
-//   - E has at most 62 significant bits, so the extended format holds it and
-//     both extended roundings of the definition leave it as it is: the
+//   - the definition rounds twice to the extended format, first the sum
+//     S = n * 2R + g, then S - R. n * 2R is a multiple of 2^-32 below 510 and
+//     g a multiple of 2^-52 below 256, so S is a multiple of 2^-52 below
+//     2^10: at most 62 significant bits, which the extended format's 64 hold,
+//     and the first rounding leaves S as it is. S - R is E, a multiple of
+//     2^-52 of magnitude below 2^9, so the second leaves it as it is too: the
 //     brightness is E rounded once to a double, to nearest, ties to even;
 //   - that rounding is monotonic, so the rounded brightness reaches a whole
 //     number T exactly when E reaches the least whole number that rounds to T
@@ -59,11 +63,26 @@ constexpr auto RampUnits = rampTimes<std::int64_t>(0x1p52);
 // unit holds one step at most); below 0 it is 0, from 255 on c. Both are
 // exact integers, found once for a colour; a pixel then costs a comparison.
 //
-// The table is read with the exact brightness E rather than the rounded m:
-// each step is moved down to leastRoundingTo(step), and E picks its whole unit
-// itself. Where m rounds up to the whole number i + 1 from E in unit i, unit
-// i's step lies at or below (i + 1) * 2^52 exactly when the byte at i + 1 is
-// one more than at i, so the unit of E gives the byte of m's unit.
+// The table is read with the exact brightness E rather than the rounded m,
+// and gives m's byte:
+//   - every whole number of units, i * 2^52, is a double (|i| < 2^9: at most
+//     9 significant bits), and rounding is monotonic, so it never takes E
+//     across one: with E in unit i, m is in unit i too, or is (i + 1) * 2^52
+//     itself, where E lies just below it and rounds up;
+//   - m reaches a step T exactly when E reaches leastRoundingTo(T), the least
+//     whole number that rounds to T or above: below it everything rounds
+//     below T, from it on everything to T or above. So each step is stored
+//     moved down to leastRoundingTo(step), and E is compared with that;
+//   - with m in unit i, the byte is unit i's base, plus one where m reaches
+//     its step: E's unit and E's comparison give it;
+//   - with m = (i + 1) * 2^52, rounded up from unit i, the byte is unit
+//     i + 1's base. Unit i's step is at or below (i + 1) * 2^52 exactly when
+//     c * (i + 1) reaches the next multiple of 255 after c * i's, that is
+//     when unit i + 1's base is unit i's plus one; and m reaches the step
+//     exactly then, as E reaches the moved step exactly then. So unit i's
+//     base, plus one where E reaches the moved step, is again m's byte. Below
+//     0 and from 255 on there are no steps, and the bases are 0 and c on
+//     both sides of the edge.
 constexpr int LowestWhole = -256; // below every brightness, and so is 511 above
 constexpr int Wholes = 768;
 
