@@ -7,23 +7,23 @@
 // The straightforward loop takes every pixel through the extended format's
 // roundings one by one. For roughnesses 0 .. 255 none of them rounds but the
 // last, and the kernel reaches the same bytes by exact reasoning, on two
-// paths, in the order kernel.cpp gives them:
+// paths, the portable one first (kernel.cpp), then the vector one, which
+// borrows the portable one's exact route:
 //   - the portable path needs no floating point at all. n * 2R - R =
 //     (k - 2^31) * 2R * 2^-32 for the state k, and the ramp value g, are whole
 //     numbers of 2^-52, so their sum, the exact brightness E, is a 64-bit
 //     integer, and the brightness is E rounded once to a double. Each colour
 //     byte is a step function of the brightness; its steps, moved to where
 //     the one rounding would cross them, are compared with E directly;
-//   - the vector paths (x86-64 only, AVX2 and AVX-512) take 8 or 16 pixels'
-//     states at once, each straight from the state the row starts with
-//     through a table of the first 256 steps, so no pixel waits for the one
-//     before it. They find the brightness as a double, exactly as defined
-//     (the product of the state and 2R is exact, so adding g rounds once),
-//     and scale the colour on 32-bit integers from floor(v * 2^16), which
-//     brackets each byte between two bounds; for the rare lanes where the
-//     bounds differ they find floor(c * v) exactly, the rounded product's
-//     floor corrected by the sign of the exact residue (a fused
-//     multiply-add), and divide by 255 as (f * 0x8081) >> 23.
+//   - the vector path (x86-64 only; vectorrow.h), written once and compiled
+//     for AVX2 (8 lanes) and AVX-512 (16), takes the pixels' states at once,
+//     each straight from the state the row starts with through a table of
+//     the first 256 steps, so no pixel waits for the one before it. It finds
+//     the brightness as a double, exactly as defined (the product of the
+//     state and 2R is exact, so adding g rounds once), and scales the colour
+//     on 32-bit integers from floor(v * 2^16), which brackets each byte
+//     between two bounds; the rare pixels where the bounds differ (one in
+//     about 2^16) take the portable path's exact route.
 // On every path pixel x of a row draws the row's (x + 1)-th state.
 
 #include "arithmetic.h"

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The vector path, written once for any number of lanes in the compiler's
+// vector types, and compiled by each file that includes it for one
+// instruction set: VELLUMOR_VECTOR_TARGET, defined before the include, is the
+// target of every function here. Everything here is the including file's
+// own (an unnamed namespace), so no function compiled for one instruction
+// set can stand in for another's.
+//
+// A row takes Lanes pixels at a time, each pixel's state straight from the
+// state the row starts with, through a table of the generator's first 256
+// steps, so no pixel waits for the one before it. Each lane's brightness is
+// the definition's double: the state less 2^31 times 2R * 2^-16 is exact (41
+// significant bits at most), so adding the ramp times 2^16 rounds the exact
+// sum once, as storing the definition's result to a double does, and the
+// power of two changes no rounding; fused or not, the sum is the brightness
+// times 2^16. The colour is then scaled on 32-bit integers from
+// t = floor(v * 2^16), which brackets each byte between two bounds; the rare
+// lanes where the bounds differ take the portable path's exact route
+// (shadeExactly), after the row.
+
+#include "kernelpaths.h"
+#include "ramp.h"
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#ifndef VELLUMOR_VECTOR_TARGET
+#error "Define VELLUMOR_VECTOR_TARGET, the instruction set to compile for, first."
+#endif
+
+namespace shading::paths {
+namespace {
+
+// The generator's first ImageSize steps from any state k, as the maps
+// k -> a[x] k + c[x] that take x + 1 steps: pixel x of a row draws
+// a[x] k + c[x] from the state k the row starts with.
+struct RowSteps
+{
+    std::uint32_t a[ImageSize];
+    std::uint32_t c[ImageSize];
+};
+
+constexpr RowSteps FromRowStart = [] {
+    RowSteps steps{};
+    std::uint32_t a = 1, c = 0;
+    for (int x = 0; x < ImageSize; ++x) {
+        a *= NoiseGenerator::Multiplier;
+        c = c * NoiseGenerator::Multiplier + NoiseGenerator::Increment;
+        steps.a[x] = a;
+        steps.c[x] = c;
+    }
+    return steps;
+}();
+
+// The ramp times 2^16, exactly.
+struct FixedRamp
+{
+    double values[RampLength];
+};
+
+constexpr FixedRamp RampFixed = [] {
+    FixedRamp ramp{};
+    for (int s = 0; s < RampLength; ++s)
+        ramp.values[s] = BrightnessRamp[std::size_t(s)] * 0x1p16;
+    return ramp;
+}();
+
+template<int Lanes>
+struct LaneTypes;
+
+template<>
+struct LaneTypes<8>
+{
+    typedef std::uint8_t U8 __attribute__((vector_size(32)));
+    typedef std::uint32_t U32 __attribute__((vector_size(32)));
+    typedef std::int32_t I32 __attribute__((vector_size(32)));
+    // Half the lanes, as 32-bit integers and as doubles: a whole register.
+    typedef std::int32_t I32Half __attribute__((vector_size(16)));
+    typedef double F64Half __attribute__((vector_size(32)));
+};
+
+template<>
+struct LaneTypes<16>
+{
+    typedef std::uint8_t U8 __attribute__((vector_size(64)));
+    typedef std::uint32_t U32 __attribute__((vector_size(64)));
+    typedef std::int32_t I32 __attribute__((vector_size(64)));
+    typedef std::int32_t I32Half __attribute__((vector_size(32)));
+    typedef double F64Half __attribute__((vector_size(64)));
+};
+
+template<typename Vector, typename T>
+VELLUMOR_VECTOR_TARGET inline void loadLanes(Vector &lanes, const T *from)
+{
+    std::memcpy(&lanes, from, sizeof lanes);
+}
+
+// divideBy255(x >> 16) in bits 23 and up of each lane, other bits below: the
+// high halves times 0x8081, of which a 16-bit multiply keeps the high 16
+// bits. The one step the vector types cannot say in one instruction.
+template<typename U32>
+VELLUMOR_VECTOR_TARGET inline U32 quotientBits(U32 x)
+{
+    if constexpr (sizeof(U32) == 32)
+        return reinterpret_cast<U32>(_mm256_mulhi_epu16(reinterpret_cast<__m256i>(x),
+                                                        _mm256_set1_epi32(int(0x80810000u))));
+    else
+        return reinterpret_cast<U32>(_mm512_mulhi_epu16(reinterpret_cast<__m512i>(x),
+                                                        _mm512_set1_epi32(int(0x80810000u))));
+}
+
+// The first three bytes of every four, closed up, then anything.
+template<typename Bytes, std::size_t... Index>
+VELLUMOR_VECTOR_TARGET inline void threeOfFour(Bytes &bytes, std::index_sequence<Index...>)
+{
+    constexpr std::size_t Count = sizeof...(Index);
+    bytes = __builtin_shufflevector(bytes, bytes,
+                                    (Index < Count * 3 / 4 ? Index / 3 * 4 + Index % 3 : 0)...);
+}
+
+template<int Lanes>
+VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int roughness, Color color,
+                                           std::uint8_t *row)
+{
+    using U8 = typename LaneTypes<Lanes>::U8;
+    using U32 = typename LaneTypes<Lanes>::U32;
+    using I32 = typename LaneTypes<Lanes>::I32;
+    using I32Half = typename LaneTypes<Lanes>::I32Half;
+    using F64Half = typename LaneTypes<Lanes>::F64Half;
+
+    const std::uint32_t start = noise.seed();
+    // The state the row leaves behind, known before its pixels are shaded.
+    noise = NoiseGenerator(FromRowStart.a[ImageSize - 1] * start + FromRowStart.c[ImageSize - 1]);
+    const double scale = 2.0 * roughness * 0x1p-16; // 2R * 2^-32 * 2^16
+    const double *ramp = RampFixed.values + y;
+    const I32 zero{};
+    const I32 top = zero + (255 << 16);
+    const std::uint32_t bytes[3] = { color.blue, color.green, color.red };
+    // The lanes whose bounds differ, at each step along the row, and at any.
+    U32 unsureAt[ImageSize / Lanes];
+    U32 unsureOfRow{};
+
+    for (int x = 0; x < ImageSize; x += Lanes) {
+        U32 a, c;
+        loadLanes(a, FromRowStart.a + x);
+        loadLanes(c, FromRowStart.c + x);
+        const U32 states = a * start + c;
+        // The states less 2^31, which is their top bit flipped, read as signed.
+        const auto centred = reinterpret_cast<I32>(states ^ 0x80000000u);
+        // The brightness times 2^16, and t = floor(v * 2^16) of the limited
+        // v: truncation is the floor from 0 up, below 0 everything is
+        // limited to 0, and from 255 on to 255. Doubles take twice the room,
+        // so half the lanes at a time.
+        I32 limited;
+        for (std::size_t half = 0; half < 2; ++half) {
+            I32Half part;
+            std::memcpy(&part, reinterpret_cast<const char *>(&centred) + half * sizeof part,
+                        sizeof part);
+            F64Half rampLanes;
+            loadLanes(rampLanes, ramp + x + half * Lanes / 2);
+            const F64Half fixed = __builtin_convertvector(part, F64Half) * scale + rampLanes;
+            const I32Half truncated = __builtin_convertvector(fixed, I32Half);
+            std::memcpy(reinterpret_cast<char *>(&limited) + half * sizeof truncated, &truncated,
+                        sizeof truncated);
+        }
+        limited = limited < zero ? zero : limited;
+        limited = limited > top ? top : limited;
+        const auto t = reinterpret_cast<U32>(limited);
+
+        // With v * 2^16 = t + e, 0 <= e < 1, and D = 255 * 2^16, the byte
+        // floor(c * v / 255) = floor(c * (t + e) / D) lies between
+        // floor(c * t / D) and floor((c * t + 255) / D), since c * e < c <= 255;
+        // where the two agree it is that value. Both numerators stay below
+        // 2^32, and floor(x / D) = floor(floor(x / 2^16) / 255), which
+        // quotientBits() gives in bits 23 and up.
+        U32 unsure{};
+        U32 packed{};
+        for (int channel = 0; channel < 3; ++channel) {
+            const U32 ct = t * bytes[channel];
+            const U32 low = quotientBits(ct);
+            unsure |= low ^ quotientBits(ct + 255u);
+            packed |= (low >> 23) << (8 * channel);
+        }
+        unsure &= 0xff800000u; // the quotients' bits
+        unsureOfRow |= unsure;
+        unsureAt[x / Lanes] = unsure;
+
+        // Blue, green, red: the low three bytes of each lane, closed up. A
+        // whole vector goes out, its last quarter overwritten by the next
+        // pixels, but at the row's end.
+        auto out = reinterpret_cast<U8>(packed);
+        threeOfFour(out, std::make_index_sequence<4 * Lanes>());
+        std::memcpy(row + 3 * x, &out, x + Lanes < ImageSize ? 4 * Lanes : 3 * Lanes);
+    }
+
+    // About one lane in 2^16 is unsure: one row in about 250 has one.
+    std::uint64_t halves[Lanes / 2];
+    std::memcpy(halves, &unsureOfRow, sizeof halves);
+    std::uint64_t anyUnsure = 0;
+    for (const std::uint64_t half : halves)
+        anyUnsure |= half;
+    if (anyUnsure == 0)
+        return;
+    for (int x = 0; x < ImageSize; ++x)
+        if (unsureAt[x / Lanes][x % Lanes] != 0)
+            shadeExactly(FromRowStart.a[x] * start + FromRowStart.c[x], y + x, roughness, color,
+                         row + 3 * x);
+}
+
+} // namespace
+} // namespace shading::paths
