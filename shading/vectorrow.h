@@ -215,3 +215,12 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
 
 } // namespace
 } // namespace shading::paths
+
+// Defines the path's entry, `name`, on `lanes` lanes, for the instruction set
+// the including file chose.
+#define VELLUMOR_VECTOR_PATH(name, lanes) \
+    VELLUMOR_VECTOR_TARGET void shading::paths::name(NoiseGenerator &noise, int y, int roughness, \
+                                                     Color color, std::uint8_t *row) \
+    { \
+        shadeRowVector<lanes>(noise, y, roughness, color, row); \
+    }
