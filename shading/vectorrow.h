@@ -124,6 +124,28 @@ VELLUMOR_VECTOR_TARGET inline void threeOfFour(Bytes &bytes, std::index_sequence
                                     (Index < Count * 3 / 4 ? Index / 3 * 4 + Index % 3 : 0)...);
 }
 
+// The brightness times 2^16, truncated, half the lanes at a time: doubles
+// take twice the room of the states.
+template<int Lanes, std::size_t... Index>
+VELLUMOR_VECTOR_TARGET inline void
+convertHalves(const typename LaneTypes<Lanes>::I32 &centred, double scale, const double *ramp,
+              typename LaneTypes<Lanes>::I32 &truncated, std::index_sequence<Index...>)
+{
+    using I32Half = typename LaneTypes<Lanes>::I32Half;
+    using F64Half = typename LaneTypes<Lanes>::F64Half;
+    constexpr std::size_t Count = sizeof...(Index);
+    const I32Half parts[2] = { __builtin_shufflevector(centred, centred, Index...),
+                               __builtin_shufflevector(centred, centred, (Index + Count)...) };
+    I32Half results[2];
+    for (std::size_t half = 0; half < 2; ++half) {
+        F64Half rampLanes;
+        loadLanes(rampLanes, ramp + half * Count);
+        results[half] = __builtin_convertvector(
+                __builtin_convertvector(parts[half], F64Half) * scale + rampLanes, I32Half);
+    }
+    truncated = __builtin_shufflevector(results[0], results[1], Index..., (Index + Count)...);
+}
+
 template<int Lanes>
 VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int roughness, Color color,
                                            std::uint8_t *row)
@@ -131,8 +153,6 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
     using U8 = typename LaneTypes<Lanes>::U8;
     using U32 = typename LaneTypes<Lanes>::U32;
     using I32 = typename LaneTypes<Lanes>::I32;
-    using I32Half = typename LaneTypes<Lanes>::I32Half;
-    using F64Half = typename LaneTypes<Lanes>::F64Half;
 
     const std::uint32_t start = noise.seed();
     // The state the row leaves behind, known before its pixels are shaded.
@@ -155,20 +175,10 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
         const auto centred = reinterpret_cast<I32>(states ^ 0x80000000u);
         // The brightness times 2^16, and t = floor(v * 2^16) of the limited
         // v: truncation is the floor from 0 up, below 0 everything is
-        // limited to 0, and from 255 on to 255. Doubles take twice the room,
-        // so half the lanes at a time.
+        // limited to 0, and from 255 on to 255.
         I32 limited;
-        for (std::size_t half = 0; half < 2; ++half) {
-            I32Half part;
-            std::memcpy(&part, reinterpret_cast<const char *>(&centred) + half * sizeof part,
-                        sizeof part);
-            F64Half rampLanes;
-            loadLanes(rampLanes, ramp + x + half * Lanes / 2);
-            const F64Half fixed = __builtin_convertvector(part, F64Half) * scale + rampLanes;
-            const I32Half truncated = __builtin_convertvector(fixed, I32Half);
-            std::memcpy(reinterpret_cast<char *>(&limited) + half * sizeof truncated, &truncated,
-                        sizeof truncated);
-        }
+        convertHalves<Lanes>(centred, scale, ramp + x, limited,
+                             std::make_index_sequence<Lanes / 2>());
         limited = limited < zero ? zero : limited;
         limited = limited > top ? top : limited;
         const auto t = reinterpret_cast<U32>(limited);
