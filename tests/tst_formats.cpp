@@ -2,6 +2,7 @@
 // Picture files: each format written and read back, and files of other
 // writers read as Qt's own reader reads them.
 
+#include "filebytes.h"
 #include "picturebytes.h"
 #include "picturefile.h"
 #include "recipe.h"
@@ -18,12 +19,6 @@ shading::Recipe parsed(const char *text)
 {
     std::string error;
     return shading::parseRecipe(text, &error).value_or(shading::Recipe());
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // the program prints is lost without its exit status saying so.
 
 #include "commandline.h"
+#include "filebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
 #include "recipe.h"
@@ -106,12 +107,6 @@ MeasuredRun measured(const QStringList &arguments, const QString &folder)
     return result;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class tst_HostileFiles : public QObject
@@ -144,8 +139,8 @@ void tst_HostileFiles::initTestCase()
     m_png = picturefile::encode(m_picture, picturefile::Format::Png, Recipe);
     m_bare = picturefile::encode(m_picture, picturefile::Format::Png);
     m_ppm = picturefile::encode(m_picture, picturefile::Format::Ppm, Recipe);
-    QVERIFY(writeFile(m_folder.filePath("good.png"), m_png));
-    QVERIFY(writeFile(m_folder.filePath("good.ppm"), m_ppm));
+    QVERIFY(writeAll(m_folder.filePath("good.png"), m_png));
+    QVERIFY(writeAll(m_folder.filePath("good.ppm"), m_ppm));
     const MeasuredRun good = measured({ "--verify", "good.png" }, m_folder.path());
     QCOMPARE(good.run.out, QByteArray("good.png: matches (3 shadings)\n"));
     QVERIFY(good.peakKiB > 0);
@@ -201,7 +196,7 @@ void tst_HostileFiles::verdicts()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, verdict);
-    QVERIFY(writeFile(m_folder.filePath("f"), file));
+    QVERIFY(writeAll(m_folder.filePath("f"), file));
     const MeasuredRun verified = measured({ "--verify", "f" }, m_folder.path());
     QCOMPARE(QString::fromUtf8(verified.run.out), "f: " + verdict + '\n');
     const bool matches = verdict.startsWith("matches");

@@ -3,6 +3,7 @@
 // and checked with --verify and --recipe through the real program.
 
 #include "commandline.h"
+#include "filebytes.h"
 #include "memorysurface.h"
 #include "picturebytes.h"
 #include "picturefile.h"
@@ -25,18 +26,6 @@ shading::Recipe parsed(const QString &text)
     std::string error;
     const std::optional<shading::Recipe> recipe = shading::parseRecipe(text.toStdString(), &error);
     return recipe ? *recipe : shading::Recipe();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
