@@ -21,12 +21,18 @@
 //
 // The panel does not end the program when it is closed; closing the drawing
 // window, the last window that does, ends it.
+//
+// (spinedit.h is included here as well as by the form's header, which the
+// build makes at the same time as it reads this header for Qt's meta-object
+// code: that code then comes out the same whether or not the form's header
+// is there yet, and so does the program, byte for byte.)
 
 #include "colordialog.h"
 #include "history.h"
 #include "noise.h"
 #include "recipe.h"
 #include "shading.h"
+#include "spinedit.h"
 #include "ui_Control_Panel.h"
 
 #include <QPointer>

@@ -12,11 +12,16 @@
 // the current colour or the custom colours; nothing is read from or written
 // to disk, so nothing outlives the program.
 
+// (QLabel is included here as well as by the form's header, which the build
+// makes at the same time as it reads this header for Qt's meta-object code:
+// that code then comes out the same whether or not the form's header is
+// there yet, and so does the program, byte for byte.)
 #include "tcolor.h"
 #include "ui_ColorDialog.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QLabel>
 #include <QList>
 
 #include <cstdint>
