@@ -10,7 +10,12 @@
 set -euo pipefail
 
 # name | compiler and flags | how to run the result
+# (The emulated ones first: they take longest, and the rest fill in beside them.)
 builds=(
+    "i386 (x87, excess precision)|i686-linux-gnu-g++ -O2|qemu-i386 -L /usr/i686-linux-gnu"
+    "armhf (64-bit long double)|arm-linux-gnueabihf-g++ -O2|qemu-arm -L /usr/arm-linux-gnueabihf"
+    "s390x (big-endian)|s390x-linux-gnu-g++ -O2|qemu-s390x -L /usr/s390x-linux-gnu"
+    "arm64 (128-bit long double)|aarch64-linux-gnu-g++ -O2|qemu-aarch64 -L /usr/aarch64-linux-gnu"
     "g++ -O0|g++ -O0|"
     "g++ -O1|g++ -O1|"
     "g++ -O3 native|g++ -O3 -march=native|"
@@ -19,10 +24,6 @@ builds=(
     "clang++ -O3 native|clang++ -O3 -march=native|"
     "g++ -O2 fast-math|g++ -O2 -ffast-math|"
     "clang++ -O2 fast-math|clang++ -O2 -ffast-math|"
-    "i386 (x87, excess precision)|i686-linux-gnu-g++ -O2|qemu-i386 -L /usr/i686-linux-gnu"
-    "arm64 (128-bit long double)|aarch64-linux-gnu-g++ -O2|qemu-aarch64 -L /usr/aarch64-linux-gnu"
-    "armhf (64-bit long double)|arm-linux-gnueabihf-g++ -O2|qemu-arm -L /usr/arm-linux-gnueabihf"
-    "s390x (big-endian)|s390x-linux-gnu-g++ -O2|qemu-s390x -L /usr/s390x-linux-gnu"
 )
 
 if [ "${1:-}" = --missing ]; then

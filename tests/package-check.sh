@@ -3,9 +3,9 @@
 # Makes the Debian source and binary packages from a clean export, as a
 # Debian maintainer would, and checks them: lintian on the .changes, the
 # package's contents, the unpacked program, the manual page and the bash
-# completion. Then builds the binary package again from another folder, under
-# another umask, a day later, and checks that the .debs are byte for byte the
-# same. tests/package-check.sh SOURCE_FOLDER BUILD_FOLDER
+# completion. Meanwhile builds the binary package again from another folder,
+# under another umask, a day later, and then checks that the .debs are byte
+# for byte the same. tests/package-check.sh SOURCE_FOLDER BUILD_FOLDER
 #
 # (Debian's build flags map the build folder out of the binaries, which they
 # cannot do for a folder whose name has a space: such a folder would give
@@ -45,6 +45,18 @@ version=$(dpkg-parsechangelog -l "$source_folder/debian/changelog" -S Version)
 [ "$(basename "$deb")" = "vellumor_${version}_${arch}.deb" ] \
     || { echo "the package is named $(basename "$deb")"; exit 1; }
 echo "made $(basename "${changes[0]}"): $(cd "$work/first" && ls vellumor_* | paste -sd ' ')"
+
+# Built again meanwhile, while the first is checked: elsewhere, under umask
+# 002, a day later (by the clock the build sees; the files' times come from
+# debian/changelog), without the tests. It must give the same bytes.
+export_tree "$work/elsewhere"
+clock=()
+command -v faketime > /dev/null && clock=(faketime -f +1d)
+(cd "$work/elsewhere/$release" && umask 002 && export DEB_BUILD_OPTIONS="nocheck $jobs" \
+    && exec setsid "${clock[@]}" dpkg-buildpackage -us -uc -b) > "$work/again.log" 2>&1 &
+# (In a group of its own, so that a failing check stops it whole.)
+second_build=$!
+trap 'kill -- "-$second_build" 2> /dev/null || true; wait || true; rm -rf "$work"' EXIT
 
 # No error and no warning; informational tags are listed in the README.
 status=0
@@ -111,15 +123,7 @@ expect_completion "vellumor --output " "a.png b.PPM c.bmp"
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 
-# Built again elsewhere, under umask 002, a day later (by the clock the build
-# sees; the files' times come from debian/changelog), without the tests: the
-# same bytes.
-export_tree "$work/elsewhere"
-clock=()
-command -v faketime > /dev/null && clock=(faketime -f +1d)
-(cd "$work/elsewhere/$release" && umask 002 \
-    && DEB_BUILD_OPTIONS="nocheck $jobs" "${clock[@]}" dpkg-buildpackage -us -uc -b) > "$work/again.log" 2>&1 \
-    || { tail -100 "$work/again.log"; echo "the second build failed"; exit 1; }
+wait "$second_build" || { tail -100 "$work/again.log"; echo "the second build failed"; exit 1; }
 again="$work/elsewhere/$(basename "$deb")"
 if ! cmp -s "$deb" "$again"; then
     echo "the two builds differ:"
