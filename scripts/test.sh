@@ -20,15 +20,19 @@ scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_BUILD_BENCHMARKS=ON -DVELLU
 # run after those, alone. The sanitizers' build is at -O1, as AddressSanitizer
 # advises, with line tables, which is all their reports need.
 others_log=$(mktemp)
-setsid bash -c '
+# (A process group of its own, so that a failing release test stops it
+# whole; but not a session of its own, which the kernel would schedule as an
+# equal of this one, whatever its priority.)
+set -m
+nice -n 19 bash -c '
     set -e
-    nice -n 19 scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
+    scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
         -DVELLUMOR_SANITIZE=ON -DVELLUMOR_BUILD_BENCHMARKS=OFF -DVELLUMOR_STATIC_CHECKS=OFF
-    nice -n 19 scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELLUMOR_FUZZ=ON \
+    scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELLUMOR_FUZZ=ON \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo' > "$others_log" 2>&1 &
 others=$!
-# (In a group of its own, so that a failing release test stops it whole.)
+set +m
 trap 'kill -- "-$others" 2>/dev/null || true; rm -f "$others_log"' EXIT
 
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"

@@ -52,10 +52,12 @@ echo "made $(basename "${changes[0]}"): $(cd "$work/first" && ls vellumor_* | pa
 export_tree "$work/elsewhere"
 clock=()
 command -v faketime > /dev/null && clock=(faketime -f +1d)
-(cd "$work/elsewhere/$release" && umask 002 && export DEB_BUILD_OPTIONS="nocheck $jobs" \
-    && exec setsid "${clock[@]}" dpkg-buildpackage -us -uc -b) > "$work/again.log" 2>&1 &
-# (In a group of its own, so that a failing check stops it whole.)
+# (In a process group of its own, so that a failing check stops it whole.)
+set -m
+(cd "$work/elsewhere/$release" && umask 002 \
+    && DEB_BUILD_OPTIONS="nocheck $jobs" "${clock[@]}" dpkg-buildpackage -us -uc -b) > "$work/again.log" 2>&1 &
 second_build=$!
+set +m
 trap 'kill -- "-$second_build" 2> /dev/null || true; wait || true; rm -rf "$work"' EXIT
 
 # No error and no warning; informational tags are listed in the README.
