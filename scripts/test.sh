@@ -14,32 +14,15 @@ scripts/install-deps.sh --tests
 # package check, whatever an earlier run.sh left in its cache.
 scripts/build.sh build -DBUILD_TESTING=ON -DVELLUMOR_BUILD_BENCHMARKS=ON -DVELLUMOR_REQUIRE_E2E=ON \
     -DVELLUMOR_REQUIRE_BYTES_EVERYWHERE=ON -DVELLUMOR_PACKAGE_CHECK=ON
-
-# The sanitizer and fuzz builds go on meanwhile, at the lowest priority: they
-# take only the time the release tests leave a core idle, and their own tests
-# run after those, alone. The sanitizers' build is at -O1, as AddressSanitizer
-# advises, with line tables, which is all their reports need.
-others_log=$(mktemp)
-# (A process group of its own, so that a failing release test stops it
-# whole; but not a session of its own, which the kernel would schedule as an
-# equal of this one, whatever its priority.)
-set -m
-nice -n 19 bash -c '
-    set -e
-    scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-        -DVELLUMOR_SANITIZE=ON -DVELLUMOR_BUILD_BENCHMARKS=OFF -DVELLUMOR_STATIC_CHECKS=OFF
-    scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELLUMOR_FUZZ=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo' > "$others_log" 2>&1 &
-others=$!
-set +m
-trap 'kill -- "-$others" 2>/dev/null || true; rm -f "$others_log"' EXIT
-
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
 
-status=0
-wait "$others" || status=$?
-cat "$others_log"
-[ $status -eq 0 ] || { echo "the sanitizer or fuzz build failed"; exit 1; }
+# At -O1, as AddressSanitizer advises, with line tables, which is all the
+# sanitizers' reports need.
+scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DVELLUMOR_REQUIRE_E2E=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DVELLUMOR_SANITIZE=ON -DVELLUMOR_BUILD_BENCHMARKS=OFF -DVELLUMOR_STATIC_CHECKS=OFF
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$(nproc)"
+
+scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELLUMOR_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build-fuzz --output-on-failure --no-tests=error -j "$(nproc)"
