@@ -63,11 +63,12 @@ QByteArray encode(const Picture &picture, Format format, const std::string &reci
     return codecs::encodePng(picture, recipe);
 }
 
-ReadPicture read(const QByteArray &path, Size size)
+ReadPicture read(const QByteArray &path, Size size, Reading reading)
 {
     ReadPicture result;
     QByteArray bytes;
-    return readFile(path, MaxFileSize, &bytes, &result.error) ? decode(bytes, size) : result;
+    return readFile(path, MaxFileSize, &bytes, &result.error, reading) ? decode(bytes, size)
+                                                                       : result;
 }
 
 ReadPicture decode(const QByteArray &bytes, Size size)

@@ -92,7 +92,7 @@ struct ReadPicture
     QString recipeError; // why the recipe could not be read, the picture being whole
 };
 constexpr qint64 MaxFileSize = 4 << 20;
-ReadPicture read(const QByteArray &path, Size size = {});
+ReadPicture read(const QByteArray &path, Size size = {}, Reading reading = Reading::AnyFile);
 // The same from the file's bytes.
 ReadPicture decode(const QByteArray &bytes, Size size = {});
 

@@ -4,13 +4,18 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,10 +86,12 @@ bool readAll(int fd, qint64 limit, QByteArray *bytes, QString *reason)
     }
 }
 
-bool writeInPlace(const QByteArray &bytes, const QByteArray &path, QString *reason)
+// Opens a file to write it in place: an existing one as it is, as cp does,
+// so that no rule about making files applies; a new one made.
+bool writeInPlace(const QByteArray &bytes, const QByteArray &path, bool exists, QString *reason)
 {
-    const int fd =
-            ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (exists ? 0 : O_CREAT);
+    const int fd = ::open(path.constData(), flags, 0666);
     if (fd < 0)
         return fail(errno, reason);
     if (!writeAll(fd, bytes, reason)) {
@@ -94,16 +101,98 @@ bool writeInPlace(const QByteArray &bytes, const QByteArray &path, QString *reas
     return closeChecked(fd, reason);
 }
 
-// Makes a new file beside `path` and returns its descriptor, or -1 with errno set.
-int createTemporary(const QByteArray &path, QByteArray *temporary)
+// A temporary file's name beside `path`.
+QByteArray temporaryName(const QByteArray &path)
 {
-    const QByteArray folder = folderOf(path);
+    return folderOf(path) + '/' + TemporaryPrefix
+            + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+// While a temporary file has a name, a signal that would end the program
+// removes it first: SIGINT, SIGTERM and SIGHUP, where the program leaves them
+// to end it. One save runs at a time, from the thread that saves.
+class NamedTemporary
+{
+public:
+    NamedTemporary()
+    {
+        for (std::size_t i = 0; i < Signals.size(); ++i) {
+            struct sigaction removing = {};
+            removing.sa_handler = &NamedTemporary::interrupted;
+            sigemptyset(&removing.sa_mask);
+            m_installed[i] = ::sigaction(Signals[i], nullptr, &m_before[i]) == 0
+                    && m_before[i].sa_handler == SIG_DFL
+                    && ::sigaction(Signals[i], &removing, nullptr) == 0;
+        }
+    }
+    ~NamedTemporary()
+    {
+        forget();
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            if (m_installed[i])
+                ::sigaction(Signals[i], &m_before[i], nullptr);
+    }
+    NamedTemporary(const NamedTemporary &) = delete;
+    NamedTemporary &operator=(const NamedTemporary &) = delete;
+
+    // Makes the file `name` by `make`, which says whether it did: from then
+    // on, the signals remove it. Those signals wait while it is made, so that
+    // they neither leave a name made nor remove another's that `make` found.
+    template<typename Make>
+    bool name(const QByteArray &name, Make make)
+    {
+        sigset_t blocked, before;
+        sigemptyset(&blocked);
+        for (int signal : Signals)
+            sigaddset(&blocked, signal);
+        ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
+        const bool made = make();
+        const int error = errno;
+        if (made) {
+            m_name = name;
+            pending.store(m_name.constData());
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        errno = error;
+        return made;
+    }
+    // Renamed or removed: nothing to remove any more.
+    void forget() { pending.store(nullptr); }
+
+private:
+    static constexpr std::array Signals = { SIGINT, SIGTERM, SIGHUP };
+    static std::atomic<const char *> pending;
+    static_assert(std::atomic<const char *>::is_always_lock_free);
+
+    // Removes the name, then ends the program as the signal would have.
+    static void interrupted(int signal)
+    {
+        if (const char *name = pending.exchange(nullptr))
+            ::unlink(name);
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+    }
+
+    QByteArray m_name;
+    std::array<struct sigaction, Signals.size()> m_before = {};
+    std::array<bool, Signals.size()> m_installed = {};
+};
+
+std::atomic<const char *> NamedTemporary::pending = nullptr;
+
+// Makes a new file beside `path` with a name held by `guard`, and returns its
+// descriptor, or -1 with errno set.
+int createNamedTemporary(const QByteArray &path, NamedTemporary &guard, QByteArray *temporary)
+{
     for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
-        *temporary = folder + '/' + TemporaryPrefix
-                + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        *temporary = temporaryName(path);
+        int fd = -1;
         // Made with the usual permissions, as a new file of the user's would be.
-        const int fd = ::open(temporary->constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        guard.name(*temporary, [&] {
+            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                        0666);
+            return fd >= 0;
+        });
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -122,31 +211,122 @@ bool keepAttributes(int fd, const struct stat &existing, QString *reason)
     return true;
 }
 
-bool replace(const QByteArray &bytes, const QByteArray &path, const struct stat *existing,
-             QString *reason)
+// Writes the temporary file's contents, on disk before it takes the old
+// file's place, so that a crash leaves one or the other.
+bool fill(int fd, const QByteArray &bytes, const struct stat *existing, QString *reason)
+{
+    bool written = !existing || keepAttributes(fd, *existing, reason);
+    written = written && writeAll(fd, bytes, reason);
+    if (written && ::fsync(fd) != 0)
+        written = fail(errno, reason);
+    return written;
+}
+
+enum class Placed { Done, Failed, InPlace };
+
+// Gives the complete temporary file, named `temporary`, the place of `path`.
+Placed place(const QByteArray &temporary, const QByteArray &path, const struct stat *existing,
+             NamedTemporary &guard, QString *reason)
+{
+    const bool renamed = ::rename(temporary.constData(), path.constData()) == 0;
+    const int error = errno;
+    if (!renamed)
+        ::unlink(temporary.constData());
+    guard.forget();
+    if (renamed)
+        return Placed::Done;
+    // A file the user may write but not replace, such as one of another
+    // owner in a sticky folder: written in place, as cp would.
+    if (existing && (error == EPERM || error == EACCES))
+        return Placed::InPlace;
+    fail(error, reason);
+    return Placed::Failed;
+}
+
+// The temporary file without a name while it is written (O_TMPFILE), named
+// only once complete: the new file at once by its own name, a replacement
+// for the moment between its naming and its rename. Nothing is tried where
+// the file system or the system cannot make such a file or name it.
+std::optional<Placed> replaceUnnamed(const QByteArray &bytes, const QByteArray &path,
+                                     const struct stat *existing, NamedTemporary &guard,
+                                     QString *reason)
+{
+    const int fd = ::open(folderOf(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt;
+    if (!fill(fd, bytes, existing, reason)) {
+        ::close(fd);
+        return Placed::Failed;
+    }
+    // Named through /proc, which needs no privilege, as linkat() with
+    // AT_EMPTY_PATH would.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const auto link = [&](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+                == 0;
+    };
+    std::optional<Placed> placed;
+    if (!existing) {
+        if (link(path))
+            placed = Placed::Done;
+    } else {
+        for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
+            const QByteArray temporary = temporaryName(path);
+            if (guard.name(temporary, [&] { return link(temporary); })) {
+                placed = place(temporary, path, existing, guard, reason);
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    // Its contents are on disk already; the descriptor has nothing more to say.
+    ::close(fd);
+    return placed;
+}
+
+// The temporary file with a name from the start, where it cannot do without.
+Placed replaceNamed(const QByteArray &bytes, const QByteArray &path, const struct stat *existing,
+                    NamedTemporary &guard, QString *reason)
 {
     QByteArray temporary;
-    const int fd = createTemporary(path, &temporary);
+    const int fd = createNamedTemporary(path, guard, &temporary);
     if (fd < 0) {
         // A file the user may write in a folder they may not: only in place.
         if (existing && (errno == EACCES || errno == EPERM))
-            return writeInPlace(bytes, path, reason);
-        return fail(errno, reason);
+            return Placed::InPlace;
+        fail(errno, reason);
+        return Placed::Failed;
     }
-    bool written = !existing || keepAttributes(fd, *existing, reason);
-    written = written && writeAll(fd, bytes, reason);
-    // On disk before it takes the old file's place, so that a crash leaves one or the other.
-    if (written && ::fsync(fd) != 0)
-        written = fail(errno, reason);
+    bool written = fill(fd, bytes, existing, reason);
     if (written)
         written = closeChecked(fd, reason);
     else
         ::close(fd);
-    if (written && ::rename(temporary.constData(), path.constData()) != 0)
-        written = fail(errno, reason);
-    if (!written)
+    if (!written) {
         ::unlink(temporary.constData());
-    return written;
+        guard.forget();
+        return Placed::Failed;
+    }
+    return place(temporary, path, existing, guard, reason);
+}
+
+bool replace(const QByteArray &bytes, const QByteArray &path, const struct stat *existing,
+             QString *reason)
+{
+    NamedTemporary guard;
+    std::optional<Placed> placed = replaceUnnamed(bytes, path, existing, guard, reason);
+    if (!placed)
+        placed = replaceNamed(bytes, path, existing, guard, reason);
+    switch (*placed) {
+    case Placed::Done:
+        return true;
+    case Placed::Failed:
+        return false;
+    case Placed::InPlace:
+        break;
+    }
+    return writeInPlace(bytes, path, true, reason);
 }
 
 } // namespace
@@ -160,14 +340,14 @@ bool save(const QByteArray &bytes, const QByteArray &path, QString *reason)
         if (S_ISDIR(target.st_mode))
             return fail(EISDIR, reason);
         if (!S_ISREG(target.st_mode))
-            return writeInPlace(bytes, path, reason);
+            return writeInPlace(bytes, path, true, reason);
         return replace(bytes, resolved(path), &target, reason);
     }
     if (errno != ENOENT)
         return fail(errno, reason);
     struct stat link = {};
     if (::lstat(path.constData(), &link) == 0)
-        return writeInPlace(bytes, path, reason); // a link to a file yet to be made: make it
+        return writeInPlace(bytes, path, false, reason); // a link to a file yet to be made: make it
     return replace(bytes, path, nullptr, reason);
 }
 
@@ -188,12 +368,59 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
     return true;
 }
 
-bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason)
+namespace {
+
+// What a file is, where it is not a regular file.
+QString kindOf(const struct stat &file)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (S_ISDIR(file.st_mode))
+        return "a folder";
+    if (S_ISFIFO(file.st_mode))
+        return "a named pipe (FIFO)";
+    if (S_ISSOCK(file.st_mode))
+        return "a socket";
+    if (S_ISCHR(file.st_mode) || S_ISBLK(file.st_mode))
+        return "a device";
+    return "a special file";
+}
+
+bool refuseUnlessRegular(const struct stat &file, QString *reason)
+{
+    if (S_ISREG(file.st_mode))
+        return true;
+    *reason = "not a regular file but " + kindOf(file);
+    return false;
+}
+
+} // namespace
+
+bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason,
+              Reading reading)
+{
+    int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC;
+    if (reading == Reading::RegularFileOnly) {
+        // Looked at before it is opened, since opening a FIFO waits for a
+        // writer and opening a device may do something; and opened without
+        // waiting, in case it was replaced meanwhile.
+        struct stat file = {};
+        if (::stat(path.constData(), &file) != 0)
+            return fail(errno, reason);
+        if (!refuseUnlessRegular(file, reason))
+            return false;
+        flags |= O_NONBLOCK;
+    }
+    const int fd = ::open(path.constData(), flags);
     if (fd < 0)
         return fail(errno, reason);
-    const bool whole = readAll(fd, limit, bytes, reason);
+    bool whole = true;
+    if (reading == Reading::RegularFileOnly) {
+        struct stat file = {};
+        if (::fstat(fd, &file) != 0)
+            whole = fail(errno, reason);
+        else
+            whole = refuseUnlessRegular(file, reason);
+    }
+    whole = whole && readAll(fd, limit, bytes, reason);
     ::close(fd);
     return whole;
 }

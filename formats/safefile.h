@@ -7,12 +7,17 @@
 // user gives reaches it unchanged. Where a picture goes depends on what is
 // there already:
 //   - a regular file, or nothing yet: the file is replaced whole, through a
-//     temporary file beside it that is renamed over it once complete; on any
-//     failure the old file stays as it was and nothing is left behind. A
-//     symbolic link is followed, and the file it names is replaced;
-//   - a regular file in a folder the user cannot write: no temporary file can
-//     be made there, so the file is written in place, as a shell's ">"
-//     would; should that fail, the file is left incomplete;
+//     temporary file beside it that takes the old one's place once complete;
+//     on any failure the old file stays as it was and nothing is left behind.
+//     The temporary file has no name while it is written, where the file
+//     system allows that; for the moment it has one, and wherever it cannot
+//     do without, an interrupt, a hang-up or a termination removes it before
+//     it ends the program. A symbolic link is followed, and the file it names
+//     is replaced;
+//   - a regular file the user may write but not replace (in a folder they
+//     cannot write, or one of another owner in a sticky folder such as
+//     /tmp): written in place, as cp or a shell's ">" would; should that
+//     fail, the file is left incomplete;
 //   - anything else, such as a device, a FIFO, /dev/stdout or a process
 //     substitution: written in place, never replaced or renamed over;
 //   - a folder: refused.
@@ -30,8 +35,15 @@ bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
 // Writes all of `bytes` to the open file descriptor `fd`.
 bool writeAll(int fd, const QByteArray &bytes, QString *reason);
 
-// Reads the whole file named `path`, which may be a FIFO or a device, into
-// `bytes`; refuses one of more than `limit` bytes, and says why in `reason`.
-bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason);
+// What a reader takes: any file, as cat reads it (a FIFO, a device, standard
+// input), or a regular file alone, anything else refused before it is opened
+// for reading, so that a reader that must not wait (the windows) never waits
+// on a pipe that has no writer.
+enum class Reading { AnyFile, RegularFileOnly };
+
+// Reads the whole file named `path` into `bytes`; refuses one of more than
+// `limit` bytes, and one that `reading` does not take, and says why in `reason`.
+bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason,
+              Reading reading = Reading::AnyFile);
 
 } // namespace picturefile

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 #include "identity.h"
+#include "moduleload.h"
 #include "windowsmodule.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,14 +46,23 @@ int openWindows(int argc, char *argv[])
                      std::strerror(errno));
         return 1;
     }
-    // The program's folder, then up as the module's path says ("../lib/...").
-    std::string folder = program.substr(0, program.rfind('/'));
-    std::string_view relative = WindowsModulePath;
-    while (relative.starts_with("../")) {
-        folder.erase(folder.rfind('/'));
-        relative.remove_prefix(3);
+    const std::string path = fileBeside(program, WindowsModulePath);
+    // A module cut short would end the program with a bus error inside the
+    // loader: looked at first.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat file = {};
+    std::string why;
+    if (fd >= 0 && ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)
+        && !coversWhatItMaps(fd, std::uint64_t(file.st_size), &why)) {
+        std::fprintf(stderr,
+                     "vellumor: cannot open the windows: %s is damaged: %s; install vellumor "
+                     "again\n",
+                     path.c_str(), why.c_str());
+        ::close(fd);
+        return 1;
     }
-    const std::string path = folder + '/' + std::string(relative);
+    if (fd >= 0)
+        ::close(fd);
     void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "vellumor: cannot open the windows: %s\n", ::dlerror());

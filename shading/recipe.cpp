@@ -106,8 +106,13 @@ std::string textOf(const std::vector<ShadingRun> &runs)
 
 // The longest --shade words, with a space: "--shade 255x999999999:255,255,255 ".
 constexpr std::size_t LongestWords = 34;
+static_assert((Recipe::MaxTextSize / 2 / LongestWords + 2) * (LongestWords + 1 + 2 * 8)
+              < Recipe::MaxArgumentSpace);
 
-// The same picture told in at most Recipe::MaxTextSize bytes (see recipe.h).
+// The same picture told in at most Recipe::MaxTextSize bytes (see recipe.h),
+// and so in at most Recipe::MaxArgumentSpace as arguments: a kept run's words
+// take at most LongestWords + 1 + 2 * 8 bytes there, and half the text's
+// room of them a little over 0.7 MiB.
 std::vector<ShadingRun> shortened(const std::vector<ShadingRun> &runs)
 {
     // The newest runs, as many as fill half the room, stay as they are; the
@@ -177,10 +182,18 @@ void Recipe::removeLast()
         m_runs.pop_back();
 }
 
+std::size_t argumentSpace(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto words = std::size_t(std::count(text.begin(), text.end(), ' ')) + 1;
+    return text.size() + 1 + words * 8;
+}
+
 std::string Recipe::text() const
 {
     std::string text = textOf(m_runs);
-    if (text.size() > MaxTextSize)
+    if (text.size() > MaxTextSize || argumentSpace(text) > MaxArgumentSpace)
         text = textOf(shortened(m_runs));
     return text;
 }

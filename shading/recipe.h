@@ -21,7 +21,8 @@
 // shading and a jump of the generator.
 //
 // A recipe's text tells every shading as it was made while that fits in
-// MaxTextSize bytes, the most a reader takes. A longer history is told
+// MaxTextSize bytes, the most a reader takes, and its words, as the
+// arguments of a command line, in MaxArgumentSpace. A longer history is told
 // shorter, making the same picture: its oldest shadings become one run of as
 // many shadings, with the roughness and colour of the last of them, so the
 // newest are still told as they were made. Only a history of tens of
@@ -57,6 +58,12 @@ public:
     // what a reader accepts stays cheap to read and to render.
     static constexpr std::uint64_t MaxRepeat = 999'999'999;
     static constexpr std::size_t MaxTextSize = 1 << 20;
+    // The room a recipe's words may take among a command line's arguments:
+    // Linux gives a program's arguments and environment together a quarter
+    // of the stack's limit, 2 MiB by default, each word counted with its
+    // ending zero and its pointer (8 bytes, 4 on 32-bit processors). What is
+    // left, 128 KiB, holds the rest of the line and the environment.
+    static constexpr std::size_t MaxArgumentSpace = (2 << 20) - (128 << 10);
 
     // Adds `count` shadings with this roughness and colour, after the others.
     void add(std::int32_t roughness, Color color, std::uint64_t count = 1);
@@ -76,8 +83,8 @@ public:
     const std::vector<ShadingRun> &runs() const { return m_runs; }
     std::uint64_t shadings() const { return m_shadings; }
 
-    // "--shade 20x3 --shade 40:255,0,0", at most MaxTextSize bytes; empty
-    // for no shading.
+    // "--shade 20x3 --shade 40:255,0,0", at most MaxTextSize bytes and
+    // MaxArgumentSpace as arguments; empty for no shading.
     std::string text() const;
 
     friend bool operator==(const Recipe &, const Recipe &) = default;
@@ -86,6 +93,10 @@ private:
     std::vector<ShadingRun> m_runs;
     std::uint64_t m_shadings = 0;
 };
+
+// The room the words of `text`, parted by single spaces, take as the
+// arguments of a command line: each with its ending zero and an 8-byte pointer.
+std::size_t argumentSpace(std::string_view text);
 
 // Reads one --shade value ("R", "RxN", "R:r,g,b" or "RxN:r,g,b"), whose
 // colour, if it has none, is `previous`. On failure says why in `error`.

@@ -77,6 +77,18 @@ status=0
 message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
 [ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module is not the windows module of $("$root/bin/vellumor" --version)" ] \
     || { echo "with a foreign module: status $status, '$message'"; exit 1; }
+# Cut short, as by an interrupted copy or a full disk while installing: it
+# says so in one line and ends with status 1, never with a bus error.
+size=$(stat -c %s "$destdir/module")
+for length in 40 1000 $((size / 4)) $((size / 2)); do
+    head -c "$length" "$destdir/module" > "$module"
+    status=0
+    message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
+    case "$status:$message" in
+    "1:vellumor: cannot open the windows: $module is damaged: it is cut short: it holds $length bytes of the "*" it needs; install vellumor again") ;;
+    *) echo "with a module cut to $length bytes: status $status, '$message'"; exit 1 ;;
+    esac
+done
 mv "$destdir/module" "$module"
 
 desktop-file-validate "$root/share/applications/$id.desktop"

@@ -225,6 +225,27 @@ void tst_CommandLine::outputTargets_data()
                                           << "" << "true";
     QTest::newRow("broken pipe")          << "{ \"$0\" $P -; echo $? > s; } | true; exit $(cat s)" << 1
                                           << "vellumor: cannot write standard output: Broken pipe" << "" << "true";
+    // A save interrupted part way leaves the old file whole and nothing
+    // beside it, whether the new file has a name while it is written (where
+    // the file system cannot do without) or not: $I interrupts at a call,
+    // and the shell says how the program ended.
+    // clang-format off
+    QTest::newRow("SIGINT while written")   << "printf old > x.png; VELLUMOR_RAISE=fsync:2 $I \"$0\" $P x.png" << 130 << "" << ""
+                                            << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("SIGTERM while named")    << "printf old > x.png; VELLUMOR_RAISE=linkat:15 $I \"$0\" $P x.png" << 143 << "Terminated" << ""
+                                            << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("SIGHUP before rename")   << "printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 129 << "Hangup" << ""
+                                            << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("new file interrupted")   << "VELLUMOR_RAISE=fsync:15 $I \"$0\" $P new.png" << 143 << "Terminated" << "" << "test -z \"$(ls -A)\"";
+    QTest::newRow("named, SIGTERM written") << "printf old > x.png; VELLUMOR_NO_TMPFILE=1 VELLUMOR_RAISE=fsync:15 $I \"$0\" $P x.png"
+                                            << 143 << "Terminated" << "" << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("named, SIGINT renaming") << "printf old > x.png; VELLUMOR_NO_TMPFILE=1 VELLUMOR_RAISE=rename:2 $I \"$0\" $P x.png"
+                                            << 130 << "" << "" << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("named, not interrupted") << "printf old > x.png; VELLUMOR_NO_TMPFILE=1 $I \"$0\" $P x.png" << 0 << "" << "x.png"
+                                            << "test \"$(ls -A)\" = x.png";
+    // A signal the user has the program ignore (nohup) is ignored.
+    QTest::newRow("SIGHUP ignored")         << "trap '' HUP; printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 0 << ""
+                                            << "x.png" << "test \"$(ls -A)\" = x.png";
     // clang-format on
     if (::geteuid() != 0)
         return;
@@ -237,6 +258,12 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("unwritable folder")    << "chmod 755 .; mkdir ro; printf old > ro/x.png; chown nobody ro/x.png; chmod 555 ro;"
                                              " setpriv --reuid=nobody --regid=nogroup --clear-groups \"$0\" $P ro/x.png"
                                           << 0 << "" << "ro/x.png" << "test \"$(ls -A ro)\" = x.png && chmod 755 ro";
+    // One of another owner that all may write, in a sticky folder such as
+    // /tmp: it cannot be replaced, so it is written in place, as cp does.
+    QTest::newRow("sticky folder")        << "chmod 755 .; mkdir -m 1777 t; printf old > t/x.png; chmod 666 t/x.png;"
+                                             " setpriv --reuid=nobody --regid=nogroup --clear-groups \"$0\" $P t/x.png"
+                                          << 0 << "" << "t/x.png"
+                                          << "test \"$(ls -A t)\" = x.png && test \"$(stat -c %U:%a t/x.png)\" = root:666";
     // clang-format on
     if (!canMountFileSystems())
         return;
@@ -256,7 +283,11 @@ void tst_CommandLine::outputTargets()
     QFETCH(QString, written);
     QFETCH(QString, check);
     const QString folder = m_folder.path();
-    const Run run = runScript("P='--shade 20 --output'; " + script, folder);
+    // $I: the program with some of its system calls stood in for (interrupting.cpp).
+    const QString interrupting =
+            QString("I='env LD_PRELOAD=%1 ASAN_OPTIONS=verify_asan_link_order=0:%2'; ")
+                    .arg(INTERRUPTING, qEnvironmentVariable("ASAN_OPTIONS"));
+    const Run run = runScript(interrupting + "P='--shade 20 --output'; " + script, folder);
     QCOMPARE(run.exitCode, exitCode);
     if (error.isEmpty()) {
         QVERIFY2(run.err.isEmpty(), run.err.constData());

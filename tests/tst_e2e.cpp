@@ -134,6 +134,7 @@ private slots:
     void qtOptions();
     void sameBytesEveryRoute_data();
     void sameBytesEveryRoute();
+    void openGoOnUndoRedo_data();
     void openGoOnUndoRedo();
 
 private:
@@ -517,12 +518,26 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QCOMPARE(m_program.exitCode(), 0);
 }
 
+void tst_EndToEnd::openGoOnUndoRedo_data()
+{
+    QTest::addColumn<QString>("name"); // in the program's working folder
+    QTest::addColumn<bool>("afterDashes");
+    // clang-format off
+    QTest::newRow("as a file manager opens it") << "made.png"     << false;
+    // Names that Qt would take for its options, were it shown them.
+    QTest::newRow("-reverse after --")          << "-reverse"     << true;
+    QTest::newRow("-widgetcount after --")      << "-widgetcount" << true;
+    // clang-format on
+}
+
 // A picture the command line made, opened as a file manager opens it: the
 // windows show it and go on from it, and the drawing window's Ctrl+Z and
 // Ctrl+Shift+Z step back and forth.
 void tst_EndToEnd::openGoOnUndoRedo()
 {
-    const QString file = m_home.filePath("work/made.png");
+    QFETCH(QString, name);
+    QFETCH(bool, afterDashes);
+    const QString file = m_home.filePath("work/" + name);
     QProcess render;
     render.start(VELLUMOR_BINARY, { "--shade", "20x2", "--shade", "35:255,0,0", "--output", file });
     QVERIFY(render.waitForFinished(10000));
@@ -531,7 +546,7 @@ void tst_EndToEnd::openGoOnUndoRedo()
     const shading::Color start{ 200, 180, 80 }, red{ 255, 0, 0 };
 
     startWindowManager();
-    startProgram({ file });
+    startProgram(afterDashes ? QStringList{ "--", name } : QStringList{ file });
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
     const WindowGeometry drawing = geometryOf(m_drawing);
     const QPoint panelOrigin = geometryOf(m_panel).client.topLeft();

@@ -8,12 +8,18 @@
 #include "recipe.h"
 #include "recipefile.h"
 
+#include "filebytes.h"
 #include "spinedit.h"
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +67,10 @@ private slots:
     void openGoesOn();
     void openRefuses_data();
     void openRefuses();
+    void openNeverWaits_data();
+    void openNeverWaits();
+    void outsideTextShownAsItStands_data();
+    void outsideTextShownAsItStands();
     void undoAndRedoInTheWindows();
 
 private:
@@ -248,6 +258,79 @@ void tst_History::openRefuses()
     panel.redoShading();
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
+}
+
+void tst_History::openNeverWaits_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::newRow("FIFO without a writer") << "mkfifo" << "cannot read: not a regular file but a named pipe (FIFO)";
+    QTest::newRow("folder")                << "mkdir"  << "cannot read: not a regular file but a folder";
+    // clang-format on
+}
+
+// What is not a regular file is refused at once, never waited on.
+void tst_History::openNeverWaits()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, said);
+    const QString path = m_folder.filePath("made by " + make);
+    QCOMPARE(QProcess::execute(make, { path }), 0);
+    QString message;
+    dismissMessage(&message);
+    ::alarm(20); // were it to wait, the test would end here
+    emit m_fixture.drawing()->openRequested(path);
+    ::alarm(0);
+    QCOMPARE(message, path + ": " + said);
+    QCOMPARE(m_fixture.shownPicture(), white());
+    QVERIFY(QDir().remove(path) || QDir().rmdir(path));
+}
+
+void tst_History::outsideTextShownAsItStands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file"); // none: the file is missing
+    QTest::addColumn<QString>("said");
+    // A no-break space parts no words of a recipe, and is white space to markup.
+    const QString markup = QString::fromUtf8("<b>x</b><a\u00a0href=https://example.org>repair</a>");
+    const QByteArray withMarkup =
+            picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
+                                picturefile::Format::Png, "--shade " + markup.toStdString());
+    // clang-format off
+    QTest::newRow("name")        << markup << QByteArray() << "cannot read: No such file or directory";
+    QTest::newRow("recipe word") << "a.png" << withMarkup
+                                 << "cannot read: its recipe is wrong: --shade '" + markup + "': not R, RxN, R:r,g,b or RxN:r,g,b";
+    // clang-format on
+}
+
+// A file's name and the words of its recipe are the outside world's: a
+// message shows them as they stand, and reads them out so, never as markup.
+void tst_History::outsideTextShownAsItStands()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    const QString path = m_folder.filePath(name);
+    if (!file.isEmpty())
+        QVERIFY(writeAll(path, file));
+    Qt::TextFormat format = Qt::AutoText;
+    QString text, heard;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        format = box->textFormat();
+        text = box->text();
+        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->accept();
+    });
+    emit m_fixture.drawing()->openRequested(path);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(text, path + ": " + said);
+    QCOMPARE(heard, text);
 }
 
 // The drawing window's actions and shortcuts, greyed out where they can do

@@ -9,6 +9,7 @@
 #include "picturefile.h"
 #include "programrun.h"
 #include "recipe.h"
+#include "shellwords.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -44,6 +45,8 @@ private slots:
     void longestHistoriesReadBack_data();
     void longestHistoriesReadBack();
     void longestCommandLineReadsBack();
+    void printedLinesRun_data();
+    void printedLinesRun();
     void roundTrip_data();
     void roundTrip();
     void verify_data();
@@ -205,6 +208,69 @@ void tst_Recipe::longestCommandLineReadsBack()
     const Run verified = runProgram({ "--verify", "long.png" }, m_folder.path());
     QCOMPARE(verified.out, QByteArray("long.png: matches (44000 shadings)\n"));
     QCOMPARE(verified.exitCode, 0);
+}
+
+namespace {
+
+// Clicks that each change the roughness: the shortest words a history can
+// have, the most arguments for its text.
+shading::Recipe alternatingClicks(int clicks)
+{
+    shading::Recipe recipe;
+    for (int i = 0; i < clicks; ++i)
+        recipe.add(i % 2, shading::StartColor);
+    return recipe;
+}
+
+// The most such clicks a recipe tells as they were made: "--shade 0 " each.
+int mostToldWhole()
+{
+    int low = 1, high = 1 << 20;
+    while (low + 1 < high) {
+        const int middle = (low + high) / 2;
+        (alternatingClicks(middle).text().size() == std::size_t(10) * middle - 1 ? low : high) =
+                middle;
+    }
+    return low;
+}
+
+} // namespace
+
+void tst_Recipe::printedLinesRun_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("toldWhole");
+    const int most = mostToldWhole();
+    QTest::newRow("the most told whole") << most << true;
+    QTest::newRow("one more, told shorter") << most + 1 << false;
+}
+
+// The command line printed for a recipe runs in bash, on a system with the
+// default limits, and makes the same picture: the longest told whole, and
+// the shortest told shorter.
+void tst_Recipe::printedLinesRun()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, toldWhole);
+    const shading::Recipe history = alternatingClicks(clicks);
+    const std::string text = history.text();
+    std::string error;
+    const std::optional<shading::Recipe> told = shading::parseRecipe(text, &error);
+    QVERIFY2(told, error.c_str());
+    QCOMPARE(*told == history, toldWhole);
+
+    // Too long for one argument of sh -c: the line goes in a script.
+    std::string line = shading::commandLineFor(history, "out.png");
+    QVERIFY(line.starts_with("vellumor "));
+    line.replace(0, 8, shading::shellQuoted(VELLUMOR_BINARY));
+    const QString script = m_folder.filePath("line.sh");
+    QVERIFY(writeAll(script, QByteArray("ulimit -s 8192\n") + line.c_str() + '\n'));
+    QFile::remove(m_folder.filePath("out.png"));
+    const Run ran = runProcess("/bin/bash", { script }, m_folder.path());
+    QVERIFY2(ran.exitCode == 0, ran.err.constData());
+    const picturefile::Picture picture = picturefile::renderPicture(history);
+    QCOMPARE(fileBytes(m_folder.filePath("out.png")),
+             picturefile::encode(picture, picturefile::Format::Png, text));
 }
 
 void tst_Recipe::roundTrip_data()

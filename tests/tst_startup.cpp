@@ -6,6 +6,7 @@
 #include "Graph2d.h"
 #include "application.h"
 #include "identity.h"
+#include "moduleload.h"
 #include "panelfixture.h"
 #include "programrun.h"
 #include "startup.h"
@@ -24,6 +25,8 @@ private slots:
     void withoutDisplay_data();
     void withoutDisplay();
     void nothingFromCurrentFolder();
+    void moduleBesideProgram_data();
+    void moduleBesideProgram();
     void identity();
 };
 
@@ -127,6 +130,28 @@ void tst_Startup::nothingFromCurrentFolder()
     windows.kill();
     windows.waitForFinished();
     QVERIFY2(!ended, windows.readAllStandardError().constData());
+}
+
+void tst_Startup::moduleBesideProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("module");
+    // clang-format off
+    QTest::newRow("installed")        << "/usr/bin/vellumor"     << "/usr/lib/m/vellumor/w.so";
+    QTest::newRow("in /bin")          << "/bin/vellumor"         << "/lib/m/vellumor/w.so";
+    QTest::newRow("in the root")      << "/vellumor"             << "/lib/m/vellumor/w.so";
+    QTest::newRow("a build's folder") << "/home/u/build/bin/v"   << "/home/u/build/lib/m/vellumor/w.so";
+    // clang-format on
+}
+
+// The module's place beside the program, wherever the program is: from the
+// root folder, "../" stays in the root, as the file system has it.
+void tst_Startup::moduleBesideProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, module);
+    QCOMPARE(QString::fromStdString(fileBeside(program.toStdString(), "../lib/m/vellumor/w.so")),
+             module);
 }
 
 void tst_Startup::identity()

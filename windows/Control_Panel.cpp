@@ -120,8 +120,8 @@ void TControlPanel::openPicture(const QString &path)
 {
     if (!m_draw2D)
         return;
-    const picturefile::CheckedFile checked =
-            picturefile::check(picturefile::read(QFile::encodeName(path)));
+    const picturefile::CheckedFile checked = picturefile::check(
+            picturefile::read(QFile::encodeName(path), {}, picturefile::Reading::RegularFileOnly));
     if (!checked.recipe)
         throw std::runtime_error(
                 QString("%1: %2")

@@ -32,5 +32,8 @@ void reportFailure(const std::exception_ptr &failure)
         message = QObject::tr("An unknown failure occurred.");
     }
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok);
+    // A message may quote a file's name or a word of its recipe, which come
+    // from outside and are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -19,21 +19,33 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
-    StartupGuard startup(argc, argv);
-    Application app(argc, argv);
+    // What follows "--" is a picture's name, whatever it looks like: Qt sees
+    // only the arguments before it, and takes its own options from them.
+    int qtArgc = argc;
+    const char *picture = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArrayView(argv[i]) == "--") {
+            qtArgc = i;
+            picture = i + 1 < argc ? argv[i + 1] : nullptr;
+            break;
+        }
+    }
+    StartupGuard startup(qtArgc, argv);
+    Application app(qtArgc, argv);
     startup.release();
+    // Without "--", what Qt has left is the picture, if any.
+    if (qtArgc == argc && qtArgc > 1)
+        picture = argv[1];
 
     shading::NoiseGenerator noise;
     TControlPanel panel(noise);
     panel.show();
-    // Qt has taken its own options: what is left, past "--", is a picture to
-    // go on from. Opened once the windows are up, so that a file that cannot
-    // be opened is said in them, as from the menu.
-    const int first = argc > 1 && QByteArrayView(argv[1]) == "--" ? 2 : 1;
-    if (first < argc) {
-        const QString picture = QFile::decodeName(argv[first]);
+    // Opened once the windows are up, so that a file that cannot be opened
+    // is said in them, as from the menu.
+    if (picture) {
+        const QString path = QFile::decodeName(picture);
         QMetaObject::invokeMethod(
-                &panel, [&panel, picture] { guarded([&] { panel.openPicture(picture); })(); },
+                &panel, [&panel, path] { guarded([&] { panel.openPicture(path); })(); },
                 Qt::QueuedConnection);
     }
     return app.exec();
