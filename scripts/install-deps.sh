@@ -5,27 +5,26 @@
 # root (or sudo) on Debian 12. scripts/install-deps.sh [--tests]
 set -euo pipefail
 
-# Building and running: the compiler and its tools, Qt, and the picture
-# libraries.
-packages=(
-    cmake ninja-build g++
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxcb1-dev
-    libpng-dev zlib1g-dev
-)
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Building: what debian/control asks for, installed by apt from it (below);
+# here only what it takes for granted (build-essential), what reads it
+# (dpkg-dev), and what running needs beyond it: Qt's platform plugins.
+packages=(build-essential dpkg-dev qt6-qpa-plugins qt6-wayland)
 # Testing, with --tests: all of the above, and what the tests and checks use.
 if [ "${1:-}" = --tests ]; then
     packages+=(
         libbenchmark-dev
-        # the core's byte tests: the ramp's definition, other compilers and processors
-        libmpfr-dev g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf
+        # the core's byte tests on other compilers and processors
+        g++-aarch64-linux-gnu g++-i686-linux-gnu g++-arm-linux-gnueabihf
         g++-s390x-linux-gnu qemu-user
         clang-format clang-tidy
         clang libclang-rt-14-dev
-        desktop-file-utils appstream
         # the Debian packages, built twice and compared, and their checks:
-        # lintian, the manual page and the bash completion
-        dpkg-dev debhelper faketime file lintian man-db bash-completion
-        fonts-dejavu-core
+        # lintian, the manual page, the bash completion, Debian's own tests
+        # on the installed package, and a build in a clean chroot
+        faketime file lintian man-db bash-completion fonts-dejavu-core
+        autopkgtest mmdebstrap
         # the end-to-end tests: a real X server, a window manager, real input,
         # and a session bus of their own; dbus-x11 makes this machine a typical
         # desktop, whose D-Bus library would start a bus of its own where none is
@@ -41,14 +40,25 @@ if [ "${1:-}" = --tests ]; then
     )
 fi
 
+# The build dependencies, those only the tests need (<!nocheck>) with --tests.
+profile=(--build-profiles=nocheck)
+[ "${1:-}" = --tests ] && profile=()
+build_dependencies_met() {
+    command -v dpkg-checkbuilddeps > /dev/null \
+        && dpkg-checkbuilddeps "${profile[@]/--build-profiles=/-P}" "$root/debian/control" 2> /dev/null
+}
+
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
         || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && build_dependencies_met && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+build_dependencies_met \
+    || $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" "$root"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes the Debian source and binary packages from a clean export, as a
-# Debian maintainer would, and checks them: lintian on the .changes, the
-# package's contents, the unpacked program, the manual page and the bash
-# completion. Meanwhile builds the binary package again from another folder,
-# under another umask, a day later, and then checks that the .debs are byte
-# for byte the same. tests/package-check.sh SOURCE_FOLDER BUILD_FOLDER
+# Makes the Debian source and binary packages with the README's own commands,
+# from a clean checkout of the work tree, as a Debian maintainer would, and
+# checks them: lintian on the .changes, the package's contents, the unpacked
+# program, the manual page, the bash completion, and Debian's own tests
+# (debian/tests) run by autopkgtest on the installed package. Meanwhile
+# builds the binary package again from another folder, under another umask,
+# a day later, and then checks that the .debs are byte for byte the same.
+# Last, builds the source package in a clean chroot (tests/chroot-build.sh).
+# tests/package-check.sh SOURCE_FOLDER BUILD_FOLDER
 #
 # (Debian's build flags map the build folder out of the binaries, which they
 # cannot do for a folder whose name has a space: such a folder would give
@@ -17,25 +20,33 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The upstream tarball: the repository's files, without debian/ (the
-# README's command is `git archive`; this takes the work tree as it stands).
+# A clean checkout of the work tree as it stands: a repository of its own
+# whose one commit holds the files git tracks or would track.
 upstream=$(dpkg-parsechangelog -l "$source_folder/debian/changelog" -S Version | sed 's/-[^-]*$//')
-release="vellumor-$upstream"
-export_tree() { # folder
-    mkdir -p "$1/$release"
-    (cd "$source_folder" && git ls-files -z --cached --others --exclude-standard -- . ':!:debian' \
+checkout() { # folder
+    mkdir -p "$1/vellumor"
+    (cd "$source_folder" && git ls-files -z --cached --others --exclude-standard \
         | xargs -0 -I{} sh -c '[ -e "$1" ] && printf "%s\0" "$1"' _ {} \
-        | tar --null -T - -cf - ) | tar -xf - -C "$1/$release"
-    tar --sort=name --owner=0 --group=0 --numeric-owner -C "$1" -cJf "$1/vellumor_$upstream.orig.tar.xz" "$release"
-    cp -a "$source_folder/debian" "$1/$release/"
+        | tar --null -T - -cf - ) | tar -xf - -C "$1/vellumor"
+    git -C "$1/vellumor" init -q
+    git -C "$1/vellumor" add -A
+    git -C "$1/vellumor" -c user.name=check -c user.email=check@vellumor.invalid commit -qm "the work tree"
+}
+# The README's own commands for the packages, run as they stand there.
+readme_commands=$(sed -n '/^\*\*The Debian package\*\*/,/^## /p' "$source_folder/README.md" \
+    | sed -n '/^```sh$/,/^```$/p' | sed '1d;$d')
+[ -n "$readme_commands" ] || { echo "the README names no commands for the Debian package"; exit 1; }
+build_as_readme_says() { # folder umask DEB_BUILD_OPTIONS [command before each]
+    local folder=$1 mask=$2 options=$3
+    shift 3
+    (cd "$folder/vellumor" && umask "$mask" && DEB_BUILD_OPTIONS="$options" "$@" bash -euo pipefail -c "$readme_commands")
 }
 
 # The source and binary packages, with the tests that can run in a build chroot.
-export_tree "$work/first"
+checkout "$work/first"
 jobs="parallel=$(nproc)"
-(cd "$work/first/$release" && umask 022 && DEB_BUILD_OPTIONS="$jobs" dpkg-buildpackage -us -uc) \
-    > "$work/build.log" 2>&1 \
-    || { tail -100 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
+build_as_readme_says "$work/first" 022 "$jobs" > "$work/build.log" 2>&1 \
+    || { tail -100 "$work/build.log"; echo "the README's commands failed"; exit 1; }
 changes=("$work"/first/vellumor_*.changes)
 debs=("$work"/first/vellumor_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single .deb was made"; exit 1; }
@@ -49,13 +60,12 @@ echo "made $(basename "${changes[0]}"): $(cd "$work/first" && ls vellumor_* | pa
 # Built again meanwhile, while the first is checked: elsewhere, under umask
 # 002, a day later (by the clock the build sees; the files' times come from
 # debian/changelog), without the tests. It must give the same bytes.
-export_tree "$work/elsewhere"
+checkout "$work/elsewhere"
 clock=()
 command -v faketime > /dev/null && clock=(faketime -f +1d)
 # (In a process group of its own, so that a failing check stops it whole.)
 set -m
-(cd "$work/elsewhere/$release" && umask 002 \
-    && DEB_BUILD_OPTIONS="nocheck $jobs" "${clock[@]}" dpkg-buildpackage -us -uc -b) > "$work/again.log" 2>&1 &
+build_as_readme_says "$work/elsewhere" 002 "nocheck $jobs" "${clock[@]}" > "$work/again.log" 2>&1 &
 second_build=$!
 set +m
 trap 'kill -- "-$second_build" 2> /dev/null || true; wait || true; rm -rf "$work"' EXIT
@@ -125,6 +135,23 @@ expect_completion "vellumor --output " "a.png b.PPM c.bmp"
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 
+# Debian's own tests (debian/tests) on the installed package, through
+# autopkgtest's null runner, which installs it on this machine: so only as
+# root, where it is not installed already, and purged afterwards.
+if ! command -v autopkgtest > /dev/null; then
+    echo "autopkgtest left out: it is not installed"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "autopkgtest left out: it installs the package, which needs root"
+elif dpkg-query -W -f='${Status}' vellumor 2> /dev/null | grep -q 'install ok installed'; then
+    echo "autopkgtest left out: vellumor is installed on this machine, and would be replaced"
+else
+    status=0
+    autopkgtest "${changes[0]}" -- null > "$work/autopkgtest.log" 2>&1 || status=$?
+    dpkg --purge vellumor > /dev/null 2>&1 || true
+    sed -n '/@@@@@@@@ summary/,/^autopkgtest \[/p' "$work/autopkgtest.log" | grep -v '^autopkgtest \['
+    [ $status -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $status"; exit 1; }
+fi
+
 wait "$second_build" || { tail -100 "$work/again.log"; echo "the second build failed"; exit 1; }
 again="$work/elsewhere/$(basename "$deb")"
 if ! cmp -s "$deb" "$again"; then
@@ -138,3 +165,7 @@ if ! cmp -s "$deb" "$again"; then
     exit 1
 fi
 echo "built twice, byte for byte the same: $(sha256sum "$deb" | cut -d' ' -f1)"
+
+# And once more in a clean chroot, with only what debian/control asks for.
+mkdir "$work/chroot"
+"$here/chroot-build.sh" "$work/first/vellumor_$version.dsc" "$work/chroot"
