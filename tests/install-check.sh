@@ -77,10 +77,15 @@ status=0
 message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
 [ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module is not the windows module of $("$root/bin/vellumor" --version)" ] \
     || { echo "with a foreign module: status $status, '$message'"; exit 1; }
-# Cut short, as by an interrupted copy or a full disk while installing: it
-# says so in one line and ends with status 1, never with a bus error.
-size=$(stat -c %s "$destdir/module")
-for length in 40 1000 $((size / 4)) $((size / 2)); do
+# Cut short, as by an interrupted copy or a full disk while installing,
+# anywhere before the end of what the loader maps (its debugging sections
+# may follow, which it never reads): it says so in one line and ends with
+# status 1, never with a bus error.
+mapped=0
+while read -r type offset _ _ filesize _; do
+    [ "$type" = LOAD ] && [ $((offset + filesize)) -gt $mapped ] && mapped=$((offset + filesize))
+done < <(readelf -lW "$destdir/module")
+for length in 40 1000 $((mapped / 4)) $((mapped / 2)) $((mapped - 1)); do
     head -c "$length" "$destdir/module" > "$module"
     status=0
     message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
