@@ -5,15 +5,12 @@
 #include "windowsmodule.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,20 +46,13 @@ int openWindows(int argc, char *argv[])
     const std::string path = fileBeside(program, WindowsModulePath);
     // A module cut short would end the program with a bus error inside the
     // loader: looked at first.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat file = {};
-    std::string why;
-    if (fd >= 0 && ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)
-        && !coversWhatItMaps(fd, std::uint64_t(file.st_size), &why)) {
+    if (std::string why; !coversWhatItMaps(path, &why)) {
         std::fprintf(stderr,
                      "vellumor: cannot open the windows: %s is damaged: %s; install vellumor "
                      "again\n",
                      path.c_str(), why.c_str());
-        ::close(fd);
         return 1;
     }
-    if (fd >= 0)
-        ::close(fd);
     void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "vellumor: cannot open the windows: %s\n", ::dlerror());

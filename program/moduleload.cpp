@@ -2,10 +2,13 @@
 #include "moduleload.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::string fileBeside(std::string_view program, std::string_view relative)
@@ -27,9 +30,7 @@ bool readAt(int fd, std::uint64_t offset, T *value)
     return ::pread(fd, value, sizeof(T), off_t(offset)) == ssize_t(sizeof(T));
 }
 
-} // namespace
-
-bool coversWhatItMaps(int fd, std::uint64_t size, std::string *why)
+bool headersCovered(int fd, std::uint64_t size, std::string *why)
 {
     const auto cutShort = [&](std::uint64_t needed) {
         *why = "it is cut short: it holds " + std::to_string(size) + " bytes of the "
@@ -59,4 +60,18 @@ bool coversWhatItMaps(int fd, std::uint64_t size, std::string *why)
                     needed, std::uint64_t(segment.p_offset) + std::uint64_t(segment.p_filesz));
     }
     return needed <= size || cutShort(needed);
+}
+
+} // namespace
+
+bool coversWhatItMaps(const std::string &path, std::string *why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct stat file = {};
+    const bool covered = ::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)
+            || headersCovered(fd, std::uint64_t(file.st_size), why);
+    ::close(fd);
+    return covered;
 }

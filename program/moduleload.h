@@ -4,7 +4,6 @@
 // Finding and checking the windows' module before it is loaded (the module's
 // place: windowsmodule.h).
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +12,10 @@
 // stays there, as the file system's own "/.." does.
 std::string fileBeside(std::string_view program, std::string_view relative);
 
-// Whether the open shared object `fd`, `size` bytes long, holds everything
-// its headers ask the loader to map: a file cut short (an interrupted copy, a
-// full disk while installing) would otherwise end the program with a bus
-// error once the loader reads past its end. A file that is not this system's
-// kind of shared object is left to the loader to refuse. On failure says why
-// in `why`.
-bool coversWhatItMaps(int fd, std::uint64_t size, std::string *why);
+// Whether the shared object at `path` holds everything its headers ask the
+// loader to map: a file cut short (an interrupted copy, a full disk while
+// installing) would otherwise end the program with a bus error once the
+// loader reads past its end. A file that cannot be opened, or that is not
+// this system's kind of shared object, is left to the loader to refuse. On
+// failure says why in `why`.
+bool coversWhatItMaps(const std::string &path, std::string *why);
