@@ -134,6 +134,7 @@ private slots:
     void qtOptions();
     void sameBytesEveryRoute_data();
     void sameBytesEveryRoute();
+    void interruptedSaveLeavesNothing();
     void openGoOnUndoRedo_data();
     void openGoOnUndoRedo();
 
@@ -516,6 +517,50 @@ void tst_EndToEnd::sameBytesEveryRoute()
     click(panel.client.topLeft() + QPoint(176, 96) * scale); // Exit
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+// Save Picture As over a picture, ended by SIGTERM as it names the new file
+// (interrupting.cpp stands in for the call): the old picture stays whole,
+// and nothing is left beside it.
+void tst_EndToEnd::interruptedSaveLeavesNothing()
+{
+    const QString folder = m_home.filePath("work");
+    const QString kept = folder + "/kept.png";
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+
+    QProcessEnvironment environment;
+    environment.insert("LD_PRELOAD", INTERRUPTING);
+    environment.insert("VELLUMOR_RAISE", "linkat:15");
+    environment.insert("ASAN_OPTIONS",
+                       "verify_asan_link_order=0:" + qEnvironmentVariable("ASAN_OPTIONS"));
+    startProgram({}, environment);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
+    click(geometryOf(m_panel).client.topLeft() + QPoint(60, 96)); // Area Shading
+
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+s" });
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Save Picture As"), 5000);
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), *findWindow("Save Picture As"));
+    command("xdotool", { "key", "ctrl+a" });
+    command("xdotool", { "type", "--delay", "5", kept });
+    command("xdotool", { "key", "Return" });
+    // The file dialog asks whether to replace it: Yes.
+    const auto asked = [] {
+        return command("xdotool", { "search", "--onlyvisible", "--name", "^Save Picture As$" })
+                .count(u'\n');
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(asked(), 1, 5000);
+    command("xdotool", { "key", "y" });
+
+    QVERIFY(m_program.waitForFinished(10000));
+    QCOMPARE(m_program.exitStatus(), QProcess::CrashExit);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ "kept.png" });
 }
 
 void tst_EndToEnd::openGoOnUndoRedo_data()
