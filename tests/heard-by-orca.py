@@ -164,6 +164,8 @@ def private_home(workdir):
 PANEL_SAYS_COLOUR = "Chooses the colour of the next shading, now {}"
 DARK_KHAKI = "dark khaki: red 200, green 180, blue 80"
 BISQUE = "bisque: red 255, green 223, blue 191"
+NONE_OF_THE_SWATCHES = ("notification The current colour, {}, is none of the swatches; "
+                        "the arrow keys start at the first basic colour.")
 LIGHT_SALMON = "light salmon: red 255, green 191, blue 127"
 FIRST_PICTURE = "Picture after shading 1: roughness 20, red 200, green 180, blue 80"
 
@@ -187,11 +189,12 @@ STEPS = [
     ("a click on the up arrow: the new value", ("Control Panel", UP_ARROW), ["25"]),
     ("a click on the down arrow: the new value", ("Control Panel", DOWN_ARROW), ["20"]),
     ("Tab: back to Color Change", ["Tab"], ["Color Change push button"]),
-    ("Space: the dialog opens on the basic colours, none of which is taken", ["space"],
-     ["Color dialog", "List with 48 items"]),
+    ("Space: the dialog opens on the basic colours, none of which is taken, and says so", ["space"],
+     ["Color dialog", "List with 48 items", NONE_OF_THE_SWATCHES.format(DARK_KHAKI)]),
     ("Return at once: the colour stays as it was", ["Return"],
      ["Control Panel frame", "Color Change push button", PANEL_SAYS_COLOUR.format(DARK_KHAKI)]),
-    ("Space: the dialog again", ["space"], ["Color dialog", "List with 48 items"]),
+    ("Space: the dialog again", ["space"],
+     ["Color dialog", "List with 48 items", NONE_OF_THE_SWATCHES.format(DARK_KHAKI)]),
     ("Right: the first swatch, by name and numbers", ["Right"],
      ["light pink: red 255, green 191, blue 191"]),
     ("Right: the next", ["Right"], [BISQUE]),

@@ -372,6 +372,14 @@ void tst_ColorDialog::returnAtOnceKeepsColour()
             QCOMPARE(focused ? focused->text(QAccessible::Name) : QString(),
                      focusedSwatch == ColorGrid::NoSlot ? QString()
                                                         : namedColorWords(toColor(start)));
+            // A colour on no swatch, which no focus tells, is said on opening.
+            QTRY_COMPARE(lastAnnouncement(dialog),
+                         focusedSwatch != ColorGrid::NoSlot
+                                 ? QString()
+                                 : QStringLiteral("The current colour, %1, is none of the "
+                                                  "swatches; the arrow keys start at the first "
+                                                  "basic colour.")
+                                           .arg(namedColorWords(toColor(start))));
             QTest::keyClick(basic, Qt::Key_Return);
             QVERIFY(!dialog->isVisible());
             QCOMPARE(dialog->result(), int(QDialog::Accepted));

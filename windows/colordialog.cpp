@@ -87,8 +87,43 @@ void ColorDialogWindow::setCurrentColor(const QColor &color)
 {
     showColor(color);
     // The keyboard starts on the colour's swatch, where there is one.
-    if (!ui.basicColors->selectColor(color) && ui.customColors->selectColor(color))
+    m_openedOn = nullptr;
+    if (ui.basicColors->selectColor(color)) {
+        m_openedOn = ui.basicColors;
+    } else if (ui.customColors->selectColor(color)) {
+        m_openedOn = ui.customColors;
         ui.customColors->setFocus();
+    }
+}
+
+QString ColorDialogWindow::openingWords() const
+{
+    // On a swatch, the keyboard's place says the colour: the swatch speaks.
+    if (m_openedOn)
+        return {};
+    return tr("The current colour, %1, is none of the swatches; the arrow keys start at the first "
+              "basic colour.")
+            .arg(namedColorWords(toColor(m_current)));
+}
+
+void ColorDialogWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_openingToSay = true;
+}
+
+void ColorDialogWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Said once the dialog is the active window, after what its focus says:
+    // a screen reader takes news only from the window the user is in.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_openingToSay) {
+        m_openingToSay = false;
+        QTimer::singleShot(0, this, [this] {
+            if (const QString words = openingWords(); isVisible() && !words.isEmpty())
+                announce(this, words);
+        });
+    }
 }
 
 QList<QColor> ColorDialogWindow::customColors() const

@@ -16,6 +16,7 @@
 // makes at the same time as it reads this header for Qt's meta-object code:
 // that code then comes out the same whether or not the form's header is
 // there yet, and so does the program, byte for byte.)
+#include "colorpicker.h"
 #include "tcolor.h"
 #include "ui_ColorDialog.h"
 
@@ -54,6 +55,14 @@ public:
     bool isExpanded() const;
     void expand();
     void addToCustomColors();
+    // What the dialog says of the colour it opens on, where none of the
+    // swatches, which speak for themselves as the keyboard reaches them,
+    // holds it: which it is, and where the keyboard starts. Empty otherwise.
+    QString openingWords() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum class Source { Other, HslFields };
@@ -63,6 +72,9 @@ private:
 
     Ui::ColorDialogWindow ui;
     QColor m_current;
+    // The grid whose swatch holds the colour the dialog opened on, if any.
+    ColorGrid *m_openedOn = nullptr;
+    bool m_openingToSay = false; // until the dialog, shown, is first active
     FramePlacement *m_placement = nullptr; // a child, once placed
 };
 
