@@ -4,6 +4,7 @@
 
 #include "accessible.h"
 #include "application.h"
+#include "colordialog.h"
 #include "failure.h"
 #include "imageview.h"
 #include "panelfixture.h"
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -42,6 +46,8 @@ private slots:
 
     void startUp();
     void layoutAndFonts();
+    void largerText_data();
+    void largerText();
     void tabOrder();
     void accessibleNames();
     void accessibleRoutesKeepLimits_data();
@@ -172,6 +178,78 @@ void tst_ControlPanel::layoutAndFonts()
     QVERIFY(caption->width() >= caption->sizeHint().width()); // sized to its text
     QVERIFY(caption->geometry().right() < m_spin->geometry().left());
     QCOMPARE(caption->buddy(), m_spin);
+}
+
+void tst_ControlPanel::largerText_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("10 pt, the usual") << qreal(10) << qreal(1);
+    QTest::newRow("14 pt") << qreal(14) << qreal(1.4);
+    QTest::newRow("18 pt") << qreal(18) << qreal(1.8);
+}
+
+// With a larger application font the panel grows in proportion, and so do
+// the colour dialog's swatches; every caption stays whole, and nothing
+// overlaps. With the usual font, every place and size is as it always was.
+void tst_ControlPanel::largerText()
+{
+    QFETCH(qreal, points);
+    QFETCH(qreal, scale);
+    m_fixture.panel.reset();
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(points);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    m_fixture.start();
+
+    const auto grown = [scale](const QRect &rect) {
+        return QRect(qRound(rect.x() * scale), qRound(rect.y() * scale),
+                     qRound(rect.width() * scale), qRound(rect.height() * scale));
+    };
+    QCOMPARE(m_fixture.child<QWidget>("AreaButton")->geometry(), grown({ 8, 80, 105, 33 }));
+    QCOMPARE(m_fixture.child<QWidget>("AreaButton")->font().pixelSize(), qRound(10 * scale));
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->geometry(), grown({ 192, 48, 41, 22 }));
+    QCOMPARE(m_fixture.child<QLabel>("StaticText1")->font().pixelSize(), qRound(13 * scale));
+    QCOMPARE(m_fixture.drawing()->size(), QSize(256, 256)); // the picture keeps its pixels
+
+    // Each caption fits its control's contents.
+    for (const char *name : { "Color_Change_Button", "AreaButton", "ExitButton" }) {
+        auto *button = m_fixture.child<QPushButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= contents.width()
+                         && button->fontMetrics().height() <= contents.height(),
+                 name);
+    }
+    QList<QWidget *> parts = m_fixture.panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *part : parts) {
+        if (auto *label = qobject_cast<QLabel *>(part))
+            QVERIFY2(label->sizeHint().width() <= label->width()
+                             && label->sizeHint().height() <= label->height(),
+                     qPrintable(label->objectName()));
+        QVERIFY(m_fixture.panel->rect().contains(part->geometry()));
+    }
+    // A sign and three digits show whole in the roughness box.
+    QLineEdit *edit = m_fixture.child<SpinEdit>("SpinRoughness");
+    edit->setText("-255");
+    edit->setCursorPosition(0);
+    const QImage start = edit->grab().toImage();
+    edit->setCursorPosition(4);
+    QCOMPARE(edit->grab().toImage(), start);
+    // Nothing overlaps.
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        for (qsizetype j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(!parts[i]->isVisible() || !parts[j]->isVisible()
+                             || !parts[i]->geometry().intersects(parts[j]->geometry()),
+                     qPrintable(parts[i]->objectName() + " and " + parts[j]->objectName()));
+    // The colour dialog's swatches grow too.
+    ColorDialogWindow dialog;
+    QCOMPARE(dialog.findChild<ColorGrid *>("basicColors")->sizeHint(),
+             QSize(qRound(22 * scale) * 8, qRound(20 * scale) * 6));
 }
 
 void tst_ControlPanel::tabOrder()

@@ -5,6 +5,7 @@
 #include "accessible.h"
 #include "failure.h"
 #include "frameplacement.h"
+#include "textscale.h"
 
 #include "recipefile.h"
 
@@ -33,10 +34,10 @@ constexpr int CommandFontPixels = 10; // the buttons and the roughness box
 constexpr int CaptionFontPixels = 13; // "Roughness (0..255)"
 constexpr int NoteFontPixels = 9; // the copyright lines
 
-void setFontPixels(QWidget *widget, int pixels)
+void setFontPixels(QWidget *widget, int pixels, qreal scale)
 {
     QFont font = widget->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(scaledToText(pixels, scale));
     widget->setFont(font);
 }
 
@@ -48,20 +49,28 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
 {
     installWindowAccessibility();
     ui.setupUi(this);
+    // With larger text, everything grows in proportion: places, sizes, fonts.
+    const qreal scale = m_textScale = textScale();
+    if (scale > 1) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(scaledToText(child->geometry(), scale));
+        resize(scaledToText(size(), scale));
+    }
     // Return and Enter press the focused button, as Space does: the panel has no default button.
     for (QPushButton *button : { ui.Color_Change_Button, ui.AreaButton, ui.ExitButton }) {
-        setFontPixels(button, CommandFontPixels);
+        setFontPixels(button, CommandFontPixels, scale);
         button->installEventFilter(this);
     }
-    setFontPixels(ui.SpinRoughness, CommandFontPixels);
-    setFontPixels(ui.StaticText1, CaptionFontPixels);
-    setFontPixels(ui.StaticText4, NoteFontPixels);
-    setFontPixels(ui.StaticText5, NoteFontPixels);
+    setFontPixels(ui.SpinRoughness, CommandFontPixels, scale);
+    setFontPixels(ui.StaticText1, CaptionFontPixels, scale);
+    setFontPixels(ui.StaticText4, NoteFontPixels, scale);
+    setFontPixels(ui.StaticText5, NoteFontPixels, scale);
     ui.StaticText1->adjustSize(); // the roughness caption takes the size of its text
     setAttribute(Qt::WA_QuitOnClose, false); // closing the panel only hides it
     ControlPanel = this;
     new FramePlacement(
-            this, [](QSize) { return PanelPlace; }, PanelOuterSize, childrenRect().size());
+            this, [](QSize) { return PanelPlace; }, scaledToText(PanelOuterSize, scale),
+            childrenRect().size());
 
     connect(ui.Color_Change_Button, &QPushButton::clicked, this,
             guarded([this] { ColorChange(); }));
@@ -82,7 +91,10 @@ void TControlPanel::SetDraw2D()
     Draw2D = m_draw2D.get();
     TDraw2D *drawing = m_draw2D.get();
     drawing->setWindowTitle(applicationTitle());
-    new FramePlacement(drawing, [](QSize) { return DrawingPlace; });
+    // Beside the panel, however much larger text has made it grow.
+    const QPoint drawingPlace = DrawingPlace
+            + QPoint(scaledToText(PanelOuterSize.width(), m_textScale) - PanelOuterSize.width(), 0);
+    new FramePlacement(drawing, [drawingPlace](QSize) { return drawingPlace; });
     drawing->resize(shading::ImageSize, shading::ImageSize);
     drawing->PrepareImage(shading::ImageSize, shading::ImageSize);
     drawing->FillImage(255, 255, 255);

@@ -96,6 +96,7 @@ private:
     shading::History m_history;
     std::unique_ptr<TDraw2D> m_draw2D;
 
+    qreal m_textScale = 1; // how much larger text has made the panel grow
     std::uint8_t AreaRed = 0;
     std::uint8_t AreaGreen = 0;
     std::uint8_t AreaBlue = 0;

@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "tcolor.h"
+#include "textscale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -226,14 +227,15 @@ void ColorGrid::announceCurrent()
 QSize ColorGrid::sizeHint() const
 {
     const int rows = (int(m_colors.size()) + m_columns - 1) / m_columns;
-    return { m_columns * CellSize.width(), rows * CellSize.height() };
+    const QSize cell = scaledToText(CellSize);
+    return { m_columns * cell.width(), rows * cell.height() };
 }
 
 QRect ColorGrid::cellRect(int index) const
 {
-    return { QPoint((index % m_columns) * CellSize.width(),
-                    (index / m_columns) * CellSize.height()),
-             CellSize };
+    const QSize cell = scaledToText(CellSize);
+    return { QPoint((index % m_columns) * cell.width(), (index / m_columns) * cell.height()),
+             cell };
 }
 
 void ColorGrid::pick(int index)
@@ -354,7 +356,7 @@ void HueSatField::setHueSat(int hue, int saturation)
 
 QSize HueSatField::sizeHint() const
 {
-    return FieldSize;
+    return scaledToText(FieldSize);
 }
 
 void HueSatField::resizeEvent(QResizeEvent *)
@@ -414,12 +416,12 @@ void LuminanceBar::setColor(int hue, int saturation, int luminance)
 
 QSize LuminanceBar::sizeHint() const
 {
-    return { BarWidth + MarkerWidth + 2, FieldSize.height() };
+    return scaledToText(QSize(BarWidth + MarkerWidth + 2, FieldSize.height()));
 }
 
 QRect LuminanceBar::barRect() const
 {
-    return { 0, 0, BarWidth, height() };
+    return { 0, 0, scaledToText(BarWidth), height() };
 }
 
 void LuminanceBar::paintEvent(QPaintEvent *)
@@ -435,7 +437,8 @@ void LuminanceBar::paintEvent(QPaintEvent *)
     const int x = bar.right() + 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
-    const QPoint marker[] = { { x, y }, { x + MarkerWidth, y - 4 }, { x + MarkerWidth, y + 4 } };
+    const int width = scaledToText(MarkerWidth), half = scaledToText(4);
+    const QPoint marker[] = { { x, y }, { x + width, y - half }, { x + width, y + half } };
     painter.drawPolygon(marker, 3);
 }
 

@@ -25,6 +25,13 @@
 namespace {
 
 constexpr int ArrowButtonWidth = 11; // leaves the field room for "-255"
+constexpr int UsualHeight = 22; // the arrows' width grows with the box's height
+
+int arrowButtonWidth(int boxHeight)
+{
+    return std::max(ArrowButtonWidth,
+                    (ArrowButtonWidth * boxHeight + UsualHeight / 2) / UsualHeight);
+}
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int WheelNotch = 120;
 // The arrows repeat while held: first after this delay, then at this interval.
@@ -359,14 +366,16 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
 void SpinEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    const int arrowWidth = arrowButtonWidth(this->height());
+    setTextMargins(0, 0, arrowWidth, 0);
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     const int top = frame;
     const int height = std::max(this->height() - 2 * frame, 0);
-    const int x = width() - frame - ArrowButtonWidth;
-    m_up->setGeometry(x, top, ArrowButtonWidth, height / 2);
-    m_down->setGeometry(x, top + height / 2, ArrowButtonWidth, height - height / 2);
+    const int x = width() - frame - arrowWidth;
+    m_up->setGeometry(x, top, arrowWidth, height / 2);
+    m_down->setGeometry(x, top + height / 2, arrowWidth, height - height / 2);
 }
 
 void SpinEdit::holdWithinLimits()
