@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -67,6 +69,8 @@ private slots:
     void openGoesOn();
     void openRefuses_data();
     void openRefuses();
+    void drops_data();
+    void drops();
     void openNeverWaits_data();
     void openNeverWaits();
     void outsideTextShownAsItStands_data();
@@ -258,6 +262,68 @@ void tst_History::openRefuses()
     panel.redoShading();
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
+}
+
+void tst_History::drops_data()
+{
+    QTest::addColumn<QString>("target"); // where the files land
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("said"); // empty: the picture opens
+    const QString two("Only one picture can be opened at a time, and 2 files were dropped.");
+    // clang-format off
+    QTest::newRow("on the drawing window")      << "drawing"       << 1 << QString();
+    QTest::newRow("on the panel")               << "panel"         << 1 << QString();
+    QTest::newRow("on the roughness box")       << "SpinRoughness" << 1 << QString();
+    QTest::newRow("two on the drawing window")  << "drawing"       << 2 << two;
+    QTest::newRow("two on the roughness box")   << "SpinRoughness" << 2 << two;
+    // clang-format on
+}
+
+// Files dropped anywhere on either window, as a file manager offers them
+// (addresses, and the same as text): one opens once the drop has ended, so
+// that the file manager never waits on a message, and the roughness box
+// never takes them for text; two are refused, saying so.
+void tst_History::drops()
+{
+    QFETCH(QString, target);
+    QFETCH(int, files);
+    QFETCH(QString, said);
+    const char *recipe = "--shade 7x2:1,2,3";
+    const QString path = m_folder.filePath("dropped.png");
+    QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
+                                     picturefile::Format::Png, parsed(recipe).text(),
+                                     QFile::encodeName(path), nullptr));
+    QWidget *widget = target == "drawing" ? static_cast<QWidget *>(m_fixture.drawing())
+            : target == "panel"           ? static_cast<QWidget *>(m_fixture.panel.get())
+                                          : m_fixture.child<QWidget>(qPrintable(target));
+    QMimeData data;
+    data.setUrls(QList<QUrl>(files, QUrl::fromLocalFile(path)));
+    data.setText(QUrl::fromLocalFile(path).toString());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(!QApplication::activeModalWidget()); // the drop has ended first
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->text(), QString("20"));
+    if (said.isEmpty()) {
+        QTRY_COMPARE(m_fixture.shownPicture(), made(recipe));
+        QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 7);
+    } else {
+        // Answered as it comes, from within its own wait.
+        QString message;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&message] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        QTRY_COMPARE(message, said);
+        QCOMPARE(m_fixture.shownPicture(), white());
+    }
 }
 
 void tst_History::openNeverWaits_data()

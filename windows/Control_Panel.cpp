@@ -61,6 +61,7 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
         setFontPixels(button, CommandFontPixels, scale);
         button->installEventFilter(this);
     }
+    ui.SpinRoughness->installEventFilter(this);
     setFontPixels(ui.SpinRoughness, CommandFontPixels, scale);
     setFontPixels(ui.StaticText1, CaptionFontPixels, scale);
     setFontPixels(ui.StaticText4, NoteFontPixels, scale);
@@ -207,6 +208,25 @@ void TControlPanel::showEvent(QShowEvent *event)
 
 bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Files dragged over the roughness box are not text for it: the panel
+    // takes them, to open a picture, as anywhere else on it.
+    if (watched == ui.SpinRoughness) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (!TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
+                break;
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop:
+            if (!TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
+                break;
+            dropEvent(static_cast<QDropEvent *>(event));
+            return true;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -221,16 +241,13 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
 
 void TControlPanel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (TDraw2D::droppedPicture(event->mimeData()))
+    if (TDraw2D::droppedFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TControlPanel::dropEvent(QDropEvent *event)
 {
-    if (const std::optional<QString> path = TDraw2D::droppedPicture(event->mimeData())) {
-        event->acceptProposedAction();
-        guarded([this, &path] { openPicture(*path); })();
-    }
+    TDraw2D::takeDrop(event, this, [this](const QString &path) { openPicture(path); });
 }
 
 void TControlPanel::paintIndicator()

@@ -191,26 +191,47 @@ void TDraw2D::setUndoable(bool undo, bool redo)
     ui.redoAction->setEnabled(redo);
 }
 
-std::optional<QString> TDraw2D::droppedPicture(const QMimeData *data)
+std::optional<QStringList> TDraw2D::droppedFiles(const QMimeData *data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1
-        || !data->urls().front().isLocalFile())
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
         return std::nullopt;
-    return data->urls().front().toLocalFile();
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return std::nullopt;
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+void TDraw2D::takeDrop(QDropEvent *event, QObject *context,
+                       std::function<void(const QString &path)> open)
+{
+    const std::optional<QStringList> files = droppedFiles(event->mimeData());
+    if (!files)
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, context, guarded([files = *files, open = std::move(open)] {
+                           if (files.size() > 1)
+                               throw std::runtime_error(
+                                       tr("Only one picture can be opened at a time, and %n "
+                                          "files were dropped.",
+                                          nullptr, int(files.size()))
+                                               .toLocal8Bit()
+                                               .toStdString());
+                           open(files.front());
+                       }));
 }
 
 void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedPicture(event->mimeData()))
+    if (droppedFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TDraw2D::dropEvent(QDropEvent *event)
 {
-    if (const std::optional<QString> path = droppedPicture(event->mimeData())) {
-        event->acceptProposedAction();
-        emit openRequested(*path);
-    }
+    takeDrop(event, this, [this](const QString &path) { emit openRequested(path); });
 }
 
 void TDraw2D::copyPicture()

@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -78,8 +79,13 @@ public:
     // Greys out Undo Shading and Redo Shading where there is nothing to undo or redo.
     void setUndoable(bool undo, bool redo);
 
-    // The file dropped on a window, if one picture file was: its path.
-    static std::optional<QString> droppedPicture(const QMimeData *data);
+    // The files a drag brings, where it brings files (local ones) alone.
+    static std::optional<QStringList> droppedFiles(const QMimeData *data);
+    // Takes a drop of files, where it is one (droppedFiles()), and opens its
+    // picture by `open` once the drop has ended, so that the program it came
+    // from never waits on a message; more than one file is refused, saying so.
+    static void takeDrop(QDropEvent *event, QObject *context,
+                         std::function<void(const QString &path)> open);
 
 signals:
     void openRequested(const QString &path);
