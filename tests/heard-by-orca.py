@@ -213,6 +213,9 @@ STEPS = [
     ("the drawing window: the picture, and what it shows", "Vellumor",
      ["Shaded surface image", FIRST_PICTURE]),
     ("Menu: the menu opens on its first command", ["Menu"], ["Copy Picture"]),
+    ("Escape, Ctrl+Z: the shading undone, heard in the drawing window", ["Escape", "ctrl+z"],
+     ["notification Undone. Blank picture: no shading yet."]),
+    ("Ctrl+Shift+Z: redone", ["ctrl+shift+z"], [f"notification Redone. {FIRST_PICTURE}."]),
 ]
 
 

@@ -8,6 +8,7 @@
 #include "recipe.h"
 #include "recipefile.h"
 
+#include "accessible.h"
 #include "filebytes.h"
 #include "spinedit.h"
 #include <QAccessible>
@@ -69,6 +70,7 @@ private slots:
     void openGoesOn();
     void openRefuses_data();
     void openRefuses();
+    void stepsAreHeard();
     void drops_data();
     void drops();
     void openNeverWaits_data();
@@ -262,6 +264,36 @@ void tst_History::openRefuses()
     panel.redoShading();
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
+}
+
+// Each step is said where the user is, with what the picture now shows:
+// in the panel, and in the drawing window once it is the active one. A
+// picture is opened by the bytes of its name, whatever they are.
+void tst_History::stepsAreHeard()
+{
+    TControlPanel &panel = *m_fixture.panel;
+    TDraw2D *drawing = m_fixture.drawing();
+    const QString shaded("Picture after shading 1: roughness 20, red 200, green 180, blue 80");
+    panel.AreaShading();
+    QCOMPARE(lastAnnouncement(&panel), shaded);
+    panel.undoShading();
+    QCOMPARE(lastAnnouncement(&panel), QString("Undone. Blank picture: no shading yet"));
+
+    drawing->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drawing));
+    panel.redoShading();
+    QCOMPARE(lastAnnouncement(drawing), "Redone. " + shaded);
+
+    const QByteArray name = QFile::encodeName(m_folder.path()) + "/not text \377.ppm";
+    const char *recipe = "--shade 9:0,0,255";
+    QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
+                                     picturefile::Format::Ppm, parsed(recipe).text(), name,
+                                     nullptr));
+    panel.openPicture(name);
+    QCOMPARE(m_fixture.shownPicture(), made(recipe));
+    QCOMPARE(lastAnnouncement(drawing),
+             QString("Opened not text \uFFFD.ppm. Picture after shading 1: roughness 9, red 0, "
+                     "green 0, blue 255"));
 }
 
 void tst_History::drops_data()

@@ -9,11 +9,13 @@
 
 #include "recipefile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -126,21 +128,26 @@ void TControlPanel::AreaShading()
     m_draw2D->setRecipe(&m_history.current());
     m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
     // Heard where the user is: the picture is in the other window.
-    announce(this, m_draw2D->pictureDescription());
+    tell(m_draw2D->pictureDescription());
 }
 
 void TControlPanel::openPicture(const QString &path)
 {
+    openPicture(QFile::encodeName(path));
+}
+
+void TControlPanel::openPicture(const QByteArray &path)
+{
     if (!m_draw2D)
         return;
-    const picturefile::CheckedFile checked = picturefile::check(
-            picturefile::read(QFile::encodeName(path), {}, picturefile::Reading::RegularFileOnly));
+    const picturefile::CheckedFile checked =
+            picturefile::check(picturefile::read(path, {}, picturefile::Reading::RegularFileOnly));
+    const QString name = QDir::toNativeSeparators(QFile::decodeName(path));
     if (!checked.recipe)
-        throw std::runtime_error(
-                QString("%1: %2")
-                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(checked.why))
-                        .toLocal8Bit()
-                        .toStdString());
+        throw std::runtime_error(QString("%1: %2")
+                                         .arg(name, QString::fromStdString(checked.why))
+                                         .toLocal8Bit()
+                                         .toStdString());
     m_history.open(*checked.recipe);
     showHistory();
     const shading::ShadingRun &last = checked.recipe->runs().back();
@@ -149,6 +156,7 @@ void TControlPanel::openPicture(const QString &path)
     AreaGreen = last.color.green;
     AreaBlue = last.color.blue;
     paintIndicator();
+    tell(tr("Opened %1. %2").arg(QFileInfo(name).fileName(), m_draw2D->pictureDescription()));
 }
 
 void TControlPanel::undoShading()
@@ -157,6 +165,7 @@ void TControlPanel::undoShading()
         return;
     m_history.undo();
     showHistory();
+    tell(tr("Undone. %1").arg(m_draw2D->pictureDescription()));
 }
 
 void TControlPanel::redoShading()
@@ -165,6 +174,16 @@ void TControlPanel::redoShading()
         return;
     m_history.redo();
     showHistory();
+    tell(tr("Redone. %1").arg(m_draw2D->pictureDescription()));
+}
+
+void TControlPanel::tell(const QString &what)
+{
+    // Heard in the window the user is in, whichever of the two that is.
+    QWidget *window = QApplication::activeWindow();
+    if (window != m_draw2D.get())
+        window = this;
+    announce(window, what);
 }
 
 void TControlPanel::showHistory()

@@ -73,6 +73,8 @@ public:
     // picture its recipe makes; otherwise changes nothing and throws with
     // the reason.
     void openPicture(const QString &path);
+    // The same for a path as the file system spells it, whatever the bytes.
+    void openPicture(const QByteArray &path);
     void undoShading();
     void redoShading();
 
@@ -84,6 +86,8 @@ protected:
 
 private:
     void paintIndicator();
+    // Has assistive technology say `what` happened, where the user is.
+    void tell(const QString &what);
     // Shows the picture of the shadings in effect, and sets the noise
     // generator where they leave it.
     void showHistory();

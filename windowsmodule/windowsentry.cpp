@@ -8,8 +8,6 @@
 #include "failure.h"
 #include "noise.h"
 
-#include <QFile>
-
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int argc, char *argv[])
@@ -43,7 +41,8 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
     // Opened once the windows are up, so that a file that cannot be opened
     // is said in them, as from the menu.
     if (picture) {
-        const QString path = QFile::decodeName(picture);
+        // As the bytes given, which need be no text in the locale's encoding.
+        const QByteArray path(picture);
         QMetaObject::invokeMethod(
                 &panel, [&panel, path] { guarded([&] { panel.openPicture(path); })(); },
                 Qt::QueuedConnection);
