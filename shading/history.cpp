@@ -28,6 +28,11 @@ bool History::canRedo() const
     return m_applied < m_epochs[m_epoch].made.shadings() || m_epoch + 1 < m_epochs.size();
 }
 
+History::Step History::redoing() const
+{
+    return m_applied < m_epochs[m_epoch].made.shadings() ? Step::Shading : Step::Open;
+}
+
 void History::undo()
 {
     if (m_applied > 0) {

@@ -38,6 +38,14 @@ public:
     void undo();
     void redo();
 
+    // What an undo or a redo would step over, where it can.
+    enum class Step { Shading, Open };
+    Step undoing() const { return m_applied > 0 ? Step::Shading : Step::Open; }
+    Step redoing() const;
+    // How many opens are in effect: the first is 1, so that whoever keeps
+    // something of each open finds it at opens() - 1.
+    std::size_t opens() const { return m_epoch; }
+
 private:
     // The shadings made since the run started or since a picture was opened.
     struct Epoch

@@ -120,8 +120,14 @@ void tst_History::stepsBackAndForth()
     QVERIFY(!history.canRedo());
     history.shade(8, red);
     QCOMPARE(history.current(), parsed("--shade 7x5:1,2,3 --shade 8:255,0,0"));
+    QCOMPARE(history.undoing(), shading::History::Step::Shading);
     history.undo();
+    QCOMPARE(history.undoing(), shading::History::Step::Open);
+    QCOMPARE(history.redoing(), shading::History::Step::Shading);
+    QCOMPARE(history.opens(), std::size_t(1));
     history.undo();
+    QCOMPARE(history.redoing(), shading::History::Step::Open);
+    QCOMPARE(history.opens(), std::size_t(0));
     QCOMPARE(history.current(), parsed("--shade 20x2"));
     history.redo();
     QCOMPARE(history.current(), parsed("--shade 7x5:1,2,3"));
@@ -211,14 +217,30 @@ void tst_History::openGoesOn()
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535 --shade 35x2:10,200,90"));
+    // The menu names each step: a shading, then the open, by its file.
+    const auto undoText = [this] {
+        return m_fixture.drawing()->findChild<QAction *>("undoAction")->text();
+    };
+    QCOMPARE(undoText(), QString("Undo Shading"));
     panel.undoShading();
+    QCOMPARE(undoText(), QString("Undo Open made.png"));
+    // The user's own roughness, set after the open, stays through an undo
+    // of a shading; the open undone gives back what they had before it.
+    m_fixture.child<SpinEdit>("SpinRoughness")->setValue(45);
     panel.undoShading();
     QCOMPARE(m_fixture.shownPicture(), white());
     QVERIFY(panel.recipe().empty());
-    // The user's settings stay as the open left them.
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 20);
+    QCOMPARE(panel.shadingColor(), shading::StartColor);
+    QCOMPARE(m_fixture.drawing()->findChild<QAction *>("redoAction")->text(),
+             QString("Redo Open made.png"));
+    // Redone, the open brings the file's again.
+    panel.redoShading();
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
+    QCOMPARE(panel.shadingColor(), (shading::Color{ 10, 200, 90 }));
+    panel.undoShading();
     panel.AreaShading();
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 35:10,200,90"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
 }
 
 void tst_History::openRefuses_data()

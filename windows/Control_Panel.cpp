@@ -126,7 +126,7 @@ void TControlPanel::AreaShading()
     shading::shadeArea(m_noise, roughness, shadingColor(), *m_draw2D);
     m_history.shade(roughness, shadingColor());
     m_draw2D->setRecipe(&m_history.current());
-    m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
+    showSteps();
     // Heard where the user is: the picture is in the other window.
     tell(m_draw2D->pictureDescription());
 }
@@ -148,14 +148,12 @@ void TControlPanel::openPicture(const QByteArray &path)
                                          .arg(name, QString::fromStdString(checked.why))
                                          .toLocal8Bit()
                                          .toStdString());
+    m_opened.resize(m_history.opens()); // those that could have been redone go
+    m_opened.push_back({ QFileInfo(name).fileName(), ui.SpinRoughness->value(), shadingColor() });
     m_history.open(*checked.recipe);
     showHistory();
     const shading::ShadingRun &last = checked.recipe->runs().back();
-    ui.SpinRoughness->setValue(last.roughness);
-    AreaRed = last.color.red;
-    AreaGreen = last.color.green;
-    AreaBlue = last.color.blue;
-    paintIndicator();
+    setSettings(last.roughness, last.color);
     tell(tr("Opened %1. %2").arg(QFileInfo(name).fileName(), m_draw2D->pictureDescription()));
 }
 
@@ -163,8 +161,14 @@ void TControlPanel::undoShading()
 {
     if (!m_draw2D || !m_history.canUndo())
         return;
+    const bool open = m_history.undoing() == shading::History::Step::Open;
     m_history.undo();
     showHistory();
+    // An open undone gives back the user's settings from before it.
+    if (open) {
+        const Opened &opened = m_opened.at(m_history.opens());
+        setSettings(opened.roughness, opened.color);
+    }
     tell(tr("Undone. %1").arg(m_draw2D->pictureDescription()));
 }
 
@@ -172,9 +176,29 @@ void TControlPanel::redoShading()
 {
     if (!m_draw2D || !m_history.canRedo())
         return;
+    const bool open = m_history.redoing() == shading::History::Step::Open;
+    if (open) {
+        Opened &opened = m_opened.at(m_history.opens());
+        opened.roughness = ui.SpinRoughness->value();
+        opened.color = shadingColor();
+    }
     m_history.redo();
     showHistory();
+    // An open redone takes the file's settings again.
+    if (open) {
+        const shading::ShadingRun &last = m_history.current().runs().back();
+        setSettings(last.roughness, last.color);
+    }
     tell(tr("Redone. %1").arg(m_draw2D->pictureDescription()));
+}
+
+void TControlPanel::setSettings(std::int32_t roughness, shading::Color color)
+{
+    ui.SpinRoughness->setValue(roughness);
+    AreaRed = color.red;
+    AreaGreen = color.green;
+    AreaBlue = color.blue;
+    paintIndicator();
 }
 
 void TControlPanel::tell(const QString &what)
@@ -197,7 +221,18 @@ void TControlPanel::showHistory()
     }
     m_noise = shading::noiseAfter(shown);
     m_draw2D->setRecipe(&shown);
-    m_draw2D->setUndoable(m_history.canUndo(), m_history.canRedo());
+    showSteps();
+}
+
+void TControlPanel::showSteps()
+{
+    const auto step = [this](shading::History::Step kind, std::size_t open) -> QString {
+        return kind == shading::History::Step::Open ? tr("Open %1").arg(m_opened.at(open).name)
+                                                    : tr("Shading");
+    };
+    m_draw2D->setUndoable(
+            m_history.canUndo() ? step(m_history.undoing(), m_history.opens() - 1) : QString(),
+            m_history.canRedo() ? step(m_history.redoing(), m_history.opens()) : QString());
 }
 
 void TControlPanel::ColorChange()

@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TDraw2D;
 
@@ -91,6 +92,10 @@ private:
     // Shows the picture of the shadings in effect, and sets the noise
     // generator where they leave it.
     void showHistory();
+    // Names the steps Undo and Redo would take, or greys them out.
+    void showSteps();
+    // The roughness box and the shading colour.
+    void setSettings(std::int32_t roughness, shading::Color color);
 
     Ui::TControlPanel ui;
     ColorDialog ColorDialog1;
@@ -98,6 +103,16 @@ private:
     DrawingFactory m_makeDrawing;
     // The shadings so far, whose recipe the drawing window reads: it goes first.
     shading::History m_history;
+    // Each open the history holds, in order (History::opens()): the file's
+    // name, and the roughness and colour the user had before it, which an
+    // undo of the open gives back.
+    struct Opened
+    {
+        QString name;
+        std::int32_t roughness;
+        shading::Color color;
+    };
+    std::vector<Opened> m_opened;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     qreal m_textScale = 1; // how much larger text has made the panel grow

@@ -185,10 +185,12 @@ void TDraw2D::choosePictureToOpen()
         emit openRequested(fileName);
 }
 
-void TDraw2D::setUndoable(bool undo, bool redo)
+void TDraw2D::setUndoable(const QString &undo, const QString &redo)
 {
-    ui.undoAction->setEnabled(undo);
-    ui.redoAction->setEnabled(redo);
+    ui.undoAction->setEnabled(!undo.isEmpty());
+    ui.undoAction->setText(tr("Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
+    ui.redoAction->setEnabled(!redo.isEmpty());
+    ui.redoAction->setText(tr("Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
 }
 
 std::optional<QStringList> TDraw2D::droppedFiles(const QMimeData *data)

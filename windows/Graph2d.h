@@ -76,8 +76,9 @@ public:
     void copyCommandLine();
     // Asks for a picture file to open, and asks for it to be opened.
     void choosePictureToOpen();
-    // Greys out Undo Shading and Redo Shading where there is nothing to undo or redo.
-    void setUndoable(bool undo, bool redo);
+    // Names what Undo and Redo would step over ("Shading", "Open a.png"), or
+    // greys them out where that is empty.
+    void setUndoable(const QString &undo, const QString &redo);
 
     // The files a drag brings, where it brings files (local ones) alone.
     static std::optional<QStringList> droppedFiles(const QMimeData *data);
