@@ -140,8 +140,11 @@ private slots:
 
 private:
     void startWindowManager();
+    // Starts the program, and waits for its windows: the drawing window
+    // under the title it takes, its own or the picture's opened.
     void startProgram(const QStringList &arguments = {},
-                      const QProcessEnvironment &extra = QProcessEnvironment());
+                      const QProcessEnvironment &extra = QProcessEnvironment(),
+                      const QString &drawingTitle = "Vellumor");
 
     QTemporaryDir m_home;
     QProcess m_program;
@@ -179,7 +182,8 @@ void tst_EndToEnd::startWindowManager()
             command("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" }).contains("window id"), 10000);
 }
 
-void tst_EndToEnd::startProgram(const QStringList &arguments, const QProcessEnvironment &extra)
+void tst_EndToEnd::startProgram(const QStringList &arguments, const QProcessEnvironment &extra,
+                                const QString &drawingTitle)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString home = m_home.path();
@@ -200,8 +204,8 @@ void tst_EndToEnd::startProgram(const QStringList &arguments, const QProcessEnvi
     m_program.start(VELLUMOR_BINARY, arguments);
     QVERIFY(m_program.waitForStarted());
 
-    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Vellumor") && findWindow("Control Panel"), 10000);
-    m_drawing = *findWindow("Vellumor");
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow(drawingTitle) && findWindow("Control Panel"), 10000);
+    m_drawing = *findWindow(drawingTitle);
     m_panel = *findWindow("Control Panel");
 }
 
@@ -591,7 +595,9 @@ void tst_EndToEnd::openGoOnUndoRedo()
     const shading::Color start{ 200, 180, 80 }, red{ 255, 0, 0 };
 
     startWindowManager();
-    startProgram(afterDashes ? QStringList{ "--", name } : QStringList{ file });
+    // The drawing window's title names the picture.
+    startProgram(afterDashes ? QStringList{ "--", name } : QStringList{ file }, {},
+                 name + " \u2014 Vellumor");
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
     const WindowGeometry drawing = geometryOf(m_drawing);
     const QPoint panelOrigin = geometryOf(m_panel).client.topLeft();
@@ -609,7 +615,7 @@ void tst_EndToEnd::openGoOnUndoRedo()
     command("xdotool", { "key", "ctrl+shift+z" });
     QTRY_COMPARE(screenshot(drawing.client), next);
 
-    command("wmctrl", { "-F", "-c", "Vellumor" });
+    command("wmctrl", { "-i", "-c", m_drawing });
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);
 }

@@ -9,6 +9,7 @@
 #include "recipefile.h"
 
 #include "accessible.h"
+#include "failure.h"
 #include "filebytes.h"
 #include "spinedit.h"
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,6 +73,7 @@ private slots:
     void openRefuses_data();
     void openRefuses();
     void stepsAreHeard();
+    void commandsInBothWindows();
     void drops_data();
     void drops();
     void openNeverWaits_data();
@@ -316,6 +319,45 @@ void tst_History::stepsAreHeard()
     QCOMPARE(lastAnnouncement(drawing),
              QString("Opened not text \uFFFD.ppm. Picture after shading 1: roughness 9, red 0, "
                      "green 0, blue 255"));
+}
+
+// Undo and Redo answer their shortcuts in the panel too, but where the
+// roughness box has the focus, whose Ctrl+Z undoes its own text. The drawing
+// window's title names the picture opened, and no other.
+void tst_History::commandsInBothWindows()
+{
+    TControlPanel &panel = *m_fixture.panel;
+    auto *area = m_fixture.child<QPushButton>("AreaButton");
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Space);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_fixture.shownPicture(), white());
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
+
+    auto *box = m_fixture.child<SpinEdit>("SpinRoughness");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    QCOMPARE(box->text(), QString("5"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString("20"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
+
+    const QString title = applicationTitle();
+    QCOMPARE(m_fixture.drawing()->windowTitle(), title);
+    const QString path = m_folder.filePath("named.png");
+    QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed("--shade 3")),
+                                     picturefile::Format::Png, "--shade 3", QFile::encodeName(path),
+                                     nullptr));
+    panel.openPicture(path);
+    QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
+    panel.AreaShading();
+    QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
+    panel.undoShading();
+    panel.undoShading();
+    QCOMPARE(m_fixture.drawing()->windowTitle(), title);
 }
 
 void tst_History::drops_data()

@@ -105,6 +105,9 @@ void TControlPanel::SetDraw2D()
             [this](const QString &path) { guarded([this, path] { openPicture(path); })(); });
     connect(drawing, &TDraw2D::undoRequested, this, guarded([this] { undoShading(); }));
     connect(drawing, &TDraw2D::redoRequested, this, guarded([this] { redoShading(); }));
+    // The picture's commands and their shortcuts work here too, where the
+    // user has just shaded; the roughness box keeps its own text's.
+    addActions(drawing->actions());
 
     AreaRed = shading::StartColor.red;
     AreaGreen = shading::StartColor.green;
@@ -149,8 +152,9 @@ void TControlPanel::openPicture(const QByteArray &path)
                                          .toLocal8Bit()
                                          .toStdString());
     m_opened.resize(m_history.opens()); // those that could have been redone go
-    m_opened.push_back({ QFileInfo(name).fileName(), ui.SpinRoughness->value(), shadingColor() });
+    m_opened.push_back({ QFile::decodeName(path), ui.SpinRoughness->value(), shadingColor() });
     m_history.open(*checked.recipe);
+    m_draw2D->rememberFolderOf(m_opened.back().path);
     showHistory();
     const shading::ShadingRun &last = checked.recipe->runs().back();
     setSettings(last.roughness, last.color);
@@ -226,9 +230,13 @@ void TControlPanel::showHistory()
 
 void TControlPanel::showSteps()
 {
+    // The file the picture in effect came from, if any.
+    m_draw2D->setPictureFile(m_history.opens() > 0 ? m_opened.at(m_history.opens() - 1).path
+                                                   : QString());
     const auto step = [this](shading::History::Step kind, std::size_t open) -> QString {
-        return kind == shading::History::Step::Open ? tr("Open %1").arg(m_opened.at(open).name)
-                                                    : tr("Shading");
+        return kind == shading::History::Step::Open
+                ? tr("Open %1").arg(QFileInfo(m_opened.at(open).path).fileName())
+                : tr("Shading");
     };
     m_draw2D->setUndoable(
             m_history.canUndo() ? step(m_history.undoing(), m_history.opens() - 1) : QString(),

@@ -103,12 +103,12 @@ private:
     DrawingFactory m_makeDrawing;
     // The shadings so far, whose recipe the drawing window reads: it goes first.
     shading::History m_history;
-    // Each open the history holds, in order (History::opens()): the file's
-    // name, and the roughness and colour the user had before it, which an
-    // undo of the open gives back.
+    // Each open the history holds, in order (History::opens()): the file,
+    // and the roughness and colour the user had before it, which an undo of
+    // the open gives back.
     struct Opened
     {
-        QString name;
+        QString path;
         std::int32_t roughness;
         shading::Color color;
     };

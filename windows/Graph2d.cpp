@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -175,12 +176,32 @@ void TDraw2D::copyCommandLine()
             QString::fromStdString(shading::commandLineFor(*m_recipe, "vellumor.png")));
 }
 
+void TDraw2D::setPictureFile(const QString &path)
+{
+    m_pictureFile = path;
+    const QString title = applicationTitle();
+    setWindowTitle(path.isEmpty() ? title
+                                  : tr("%1 \u2014 %2").arg(QFileInfo(path).fileName(), title));
+}
+
+void TDraw2D::rememberFolderOf(const QString &path)
+{
+    m_folder = QFileInfo(path).absolutePath();
+}
+
+QString TDraw2D::startFolder() const
+{
+    if (!m_folder.isEmpty() && QDir(m_folder).exists())
+        return m_folder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 void TDraw2D::choosePictureToOpen()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("Open Picture"), QDir(folder).exists() ? folder : QDir::homePath(),
-            tr("Pictures (*.png *.ppm *.bmp);;All files (*)"));
+    const QString fileName =
+            QFileDialog::getOpenFileName(this, tr("Open Picture"), startFolder(),
+                                         tr("Pictures (*.png *.ppm *.bmp);;All files (*)"));
     if (!fileName.isEmpty())
         emit openRequested(fileName);
 }
@@ -249,9 +270,7 @@ void TDraw2D::copyPicture()
 
 void TDraw2D::savePictureAs()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QFileDialog dialog(this, tr("Save Picture As"),
-                       QDir(folder).exists() ? folder : QDir::homePath());
+    QFileDialog dialog(this, tr("Save Picture As"), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const std::array<std::pair<picturefile::Format, QString>, 3> filters = { {
             { picturefile::Format::Png, tr("PNG image (*.png)") },
@@ -269,7 +288,9 @@ void TDraw2D::savePictureAs()
             if (filter == chosen)
                 dialog.setDefaultSuffix(picturefile::extension(format).mid(1));
     });
-    dialog.selectFile("vellumor.png");
+    // The picture's own name, where it was opened from a file.
+    dialog.selectFile(m_pictureFile.isEmpty() ? QString("vellumor.png")
+                                              : QFileInfo(m_pictureFile).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
@@ -279,8 +300,10 @@ void TDraw2D::savePictureAs()
     QString reason;
     if (!format)
         reason = picturefile::unsupportedFormat(path);
-    else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason))
+    else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason)) {
+        rememberFolderOf(fileName);
         return;
+    }
     throw std::runtime_error(tr("The picture could not be saved as %1: %2")
                                      .arg(QDir::toNativeSeparators(fileName), reason)
                                      .toLocal8Bit()

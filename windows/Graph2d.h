@@ -76,6 +76,13 @@ public:
     void copyCommandLine();
     // Asks for a picture file to open, and asks for it to be opened.
     void choosePictureToOpen();
+    // The file the picture in effect was opened from, empty for none: the
+    // window's title names it, and Save proposes its name.
+    void setPictureFile(const QString &path);
+    // A picture was opened from, or saved to, `path`: Open Picture and Save
+    // Picture As start in its folder from then on.
+    void rememberFolderOf(const QString &path);
+
     // Names what Undo and Redo would step over ("Shading", "Open a.png"), or
     // greys them out where that is empty.
     void setUndoable(const QString &undo, const QString &redo);
@@ -101,12 +108,16 @@ protected:
 
 private:
     std::string recipeText() const;
+    // Where Open Picture and Save Picture As start.
+    QString startFolder() const;
 
     Ui::TDraw2D ui;
     // The window's commands, one menu for the whole run, so that assistive
     // technology meets the same menu every time.
     QMenu *m_menu = nullptr;
     const shading::Recipe *m_recipe = nullptr;
+    QString m_pictureFile; // the picture's own, if it was opened from one
+    QString m_folder; // of the last picture opened or saved; none yet: Pictures
 };
 
 // The program's one drawing window. Set once, by the control panel that owns
