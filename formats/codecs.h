@@ -63,7 +63,8 @@ inline QString wrongSize(std::uint32_t width, std::uint32_t height, Size size)
 
 inline QString bytesAfter(qsizetype count)
 {
-    return QString("%1 bytes follow the end of the picture").arg(count);
+    return count == 1 ? QString("1 byte follows the end of the picture")
+                      : QString("%1 bytes follow the end of the picture").arg(count);
 }
 
 QByteArray encodePng(const Picture &picture, const std::string &recipe);

@@ -42,7 +42,8 @@ CheckedFile check(const ReadPicture &read)
                 || expected.bgr[i + 2] != found.bgr[i + 2];
     if (differing != 0) {
         checked.recipe.reset();
-        checked.why = "differs from its recipe in " + std::to_string(differing) + " pixels";
+        checked.why = "differs from its recipe in " + std::to_string(differing)
+                + (differing == 1 ? " pixel" : " pixels");
     }
     return checked;
 }

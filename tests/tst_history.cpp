@@ -46,16 +46,32 @@ std::vector<std::uint8_t> white()
     return std::vector<std::uint8_t>(std::size_t(3) * shading::ImageSize * shading::ImageSize, 255);
 }
 
-// Dismisses the next message box, keeping its text.
+// What a message box says: its text, and its details under it.
+QString shownText(const QMessageBox *box)
+{
+    return box->informativeText().isEmpty() ? box->text()
+                                            : box->text() + u'\n' + box->informativeText();
+}
+
+// Dismisses the next message box, keeping what it says.
 void dismissMessage(QString *text)
 {
     QTimer::singleShot(0, [text] {
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        *text = box->text();
+        *text = shownText(box);
         box->accept();
     });
+}
+
+// What the windows say of a file they cannot go on from, for `why`.
+QString cannotOpen(const QString &path, const QString &why)
+{
+    return path
+            + " could not be opened.\nvellumor goes on only from the PNG and PPM pictures "
+              "it wrote, which carry the shadings that made them.\n\nWhy: "
+            + why + '.';
 }
 
 } // namespace
@@ -260,7 +276,7 @@ void tst_History::openRefuses_data()
     QTest::newRow("no recipe")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
     QTest::newRow("damaged recipe") << damaged << "its recipe is damaged: the checksum of its text chunk is wrong";
     QTest::newRow("changed pixels") << picturefile::encode(changed, picturefile::Format::Ppm, recipe)
-                                    << "differs from its recipe in 1 pixels";
+                                    << "differs from its recipe in 1 pixel";
     QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP or PPM picture";
     // clang-format on
 }
@@ -281,7 +297,7 @@ void tst_History::openRefuses()
     QString message;
     dismissMessage(&message);
     emit m_fixture.drawing()->openRequested(path);
-    QCOMPARE(message, path + ": " + said);
+    QCOMPARE(message, cannotOpen(path, said));
     QCOMPARE(m_fixture.shownPicture(), before);
     QCOMPARE(panel.recipe(), parsed("--shade 20"));
     panel.undoShading();
@@ -365,7 +381,8 @@ void tst_History::drops_data()
     QTest::addColumn<QString>("target"); // where the files land
     QTest::addColumn<int>("files");
     QTest::addColumn<QString>("said"); // empty: the picture opens
-    const QString two("Only one picture can be opened at a time, and 2 files were dropped.");
+    const QString two("The pictures could not be opened.\nOnly one picture can be opened at a "
+                      "time, and 2 files were dropped. Drop one of them.");
     // clang-format off
     QTest::newRow("on the drawing window")      << "drawing"       << 1 << QString();
     QTest::newRow("on the panel")               << "panel"         << 1 << QString();
@@ -412,7 +429,7 @@ void tst_History::drops()
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&message] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                message = box->text();
+                message = shownText(box);
                 box->accept();
             }
         });
@@ -444,7 +461,7 @@ void tst_History::openNeverWaits()
     ::alarm(20); // were it to wait, the test would end here
     emit m_fixture.drawing()->openRequested(path);
     ::alarm(0);
-    QCOMPARE(message, path + ": " + said);
+    QCOMPARE(message, cannotOpen(path, said));
     QCOMPARE(m_fixture.shownPicture(), white());
     QVERIFY(QDir().remove(path) || QDir().rmdir(path));
 }
@@ -476,23 +493,26 @@ void tst_History::outsideTextShownAsItStands()
     const QString path = m_folder.filePath(name);
     if (!file.isEmpty())
         QVERIFY(writeAll(path, file));
-    Qt::TextFormat format = Qt::AutoText;
-    QString text, heard;
+    QList<Qt::TextFormat> formats;
+    QString text;
+    QStringList heard;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        format = box->textFormat();
-        text = box->text();
-        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
-        QVERIFY(label);
-        heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        text = shownText(box);
+        for (const char *name : { "qt_msgbox_label", "qt_msgbox_informativelabel" }) {
+            auto *label = box->findChild<QLabel *>(name);
+            QVERIFY(label);
+            formats << label->textFormat();
+            heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
         box->accept();
     });
     emit m_fixture.drawing()->openRequested(path);
-    QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(text, path + ": " + said);
-    QCOMPARE(heard, text);
+    QCOMPARE(formats, QList<Qt::TextFormat>(2, Qt::PlainText));
+    QCOMPARE(text, cannotOpen(path, said));
+    QCOMPARE(heard.join(u'\n'), text);
 }
 
 // The drawing window's actions and shortcuts, greyed out where they can do

@@ -193,7 +193,7 @@ void tst_HostileFiles::verdicts_data()
                                              << "its recipe is damaged: its compressed text does not unpack";
     QTest::newRow("PNG without its end")     << m_png.chopped(iend.size()) << "cannot read: the PNG picture is cut short";
     QTest::newRow("PNG, bytes after its end") << m_png + "abc" << "cannot read: 3 bytes follow the end of the picture";
-    QTest::newRow("PPM, bytes after its end") << m_ppm + "\n" << "cannot read: 1 bytes follow the end of the picture";
+    QTest::newRow("PPM, bytes after its end") << m_ppm + "\n" << "cannot read: 1 byte follows the end of the picture";
     QTest::newRow("PPM cut short")           << m_ppm.chopped(1) << "cannot read: the PPM picture is cut short";
     // clang-format on
 }

@@ -195,7 +195,7 @@ void tst_Picture::saveFailureIsShown()
     typeInFileDialog(path);
     QString shown;
     whenModalOpens<QMessageBox>([&shown](QMessageBox *box) {
-        shown = box->text();
+        shown = box->text() + u'\n' + box->informativeText();
         box->accept();
     });
     // The context menu's action, as the shortcut's.

@@ -335,7 +335,7 @@ void tst_Recipe::verify_data()
     QTest::newRow("matches, png")         << picturefile::encode(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
     QTest::newRow("matches, ppm")         << picturefile::encode(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
     QTest::newRow("one pixel changed")    << picturefile::encode(changed, picturefile::Format::Png, text)
-                                          << "differs from its recipe in 1 pixels";
+                                          << "differs from its recipe in 1 pixel";
     QTest::newRow("another recipe")       << picturefile::encode(picture, picturefile::Format::Ppm, "--shade 20x3")
                                           << "differs from its recipe in ";
     QTest::newRow("recipe stripped")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";

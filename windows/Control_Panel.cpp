@@ -147,10 +147,10 @@ void TControlPanel::openPicture(const QByteArray &path)
             picturefile::check(picturefile::read(path, {}, picturefile::Reading::RegularFileOnly));
     const QString name = QDir::toNativeSeparators(QFile::decodeName(path));
     if (!checked.recipe)
-        throw std::runtime_error(QString("%1: %2")
-                                         .arg(name, QString::fromStdString(checked.why))
-                                         .toLocal8Bit()
-                                         .toStdString());
+        throw Failure(tr("%1 could not be opened.").arg(name),
+                      tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
+                         "carry the shadings that made them.\n\nWhy: %1.")
+                              .arg(QString::fromStdString(checked.why)));
     m_opened.resize(m_history.opens()); // those that could have been redone go
     m_opened.push_back({ QFile::decodeName(path), ui.SpinRoughness->value(), shadingColor() });
     m_history.open(*checked.recipe);

@@ -199,9 +199,9 @@ QString TDraw2D::startFolder() const
 
 void TDraw2D::choosePictureToOpen()
 {
-    const QString fileName =
-            QFileDialog::getOpenFileName(this, tr("Open Picture"), startFolder(),
-                                         tr("Pictures (*.png *.ppm *.bmp);;All files (*)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+            this, tr("Open Picture"), startFolder(),
+            tr("Pictures vellumor wrote (*.png *.ppm);;All files (*)"));
     if (!fileName.isEmpty())
         emit openRequested(fileName);
 }
@@ -236,12 +236,10 @@ void TDraw2D::takeDrop(QDropEvent *event, QObject *context,
     event->acceptProposedAction();
     QTimer::singleShot(0, context, guarded([files = *files, open = std::move(open)] {
                            if (files.size() > 1)
-                               throw std::runtime_error(
-                                       tr("Only one picture can be opened at a time, and %n "
-                                          "files were dropped.",
-                                          nullptr, int(files.size()))
-                                               .toLocal8Bit()
-                                               .toStdString());
+                               throw Failure(tr("The pictures could not be opened."),
+                                             tr("Only one picture can be opened at a time, and "
+                                                "%n files were dropped. Drop one of them.",
+                                                nullptr, int(files.size())));
                            open(files.front());
                        }));
 }
@@ -274,7 +272,7 @@ void TDraw2D::savePictureAs()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const std::array<std::pair<picturefile::Format, QString>, 3> filters = { {
             { picturefile::Format::Png, tr("PNG image (*.png)") },
-            { picturefile::Format::Bmp, tr("BMP image (*.bmp)") },
+            { picturefile::Format::Bmp, tr("BMP image, without its recipe (*.bmp)") },
             { picturefile::Format::Ppm, tr("PPM image (*.ppm)") },
     } };
     QStringList nameFilters;
@@ -304,8 +302,7 @@ void TDraw2D::savePictureAs()
         rememberFolderOf(fileName);
         return;
     }
-    throw std::runtime_error(tr("The picture could not be saved as %1: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), reason)
-                                     .toLocal8Bit()
-                                     .toStdString());
+    throw Failure(
+            tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+            tr("Why: %1.").arg(reason));
 }

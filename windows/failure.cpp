@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -21,11 +22,22 @@ QString titleForProgram(const QString &programPath)
     return stem.front().toUpper() + stem.mid(1);
 }
 
+Failure::Failure(const QString &what, const QString &details)
+    : std::runtime_error(QString(what + u' ' + details).toLocal8Bit().toStdString()),
+      headline(what),
+      details(details)
+{
+}
+
 void reportFailure(const std::exception_ptr &failure)
 {
     QString message;
+    QString details;
     try {
         std::rethrow_exception(failure);
+    } catch (const Failure &e) {
+        message = e.headline;
+        details = e.details;
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -35,5 +47,10 @@ void reportFailure(const std::exception_ptr &failure)
     // A message may quote a file's name or a word of its recipe, which come
     // from outside and are shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty()) {
+        box.setInformativeText(details);
+        if (auto *label = box.findChild<QLabel *>("qt_msgbox_informativelabel"))
+            label->setTextFormat(Qt::PlainText);
+    }
     box.exec();
 }
