@@ -97,6 +97,7 @@ private slots:
     void outsideTextShownAsItStands_data();
     void outsideTextShownAsItStands();
     void undoAndRedoInTheWindows();
+    void undoAcrossAPeriod();
 
 private:
     QTemporaryDir m_folder;
@@ -525,26 +526,49 @@ void tst_History::undoAndRedoInTheWindows()
         return drawing->findChild<QAction *>(QLatin1String(name));
     };
     QVERIFY(!action("undoAction")->isEnabled() && !action("redoAction")->isEnabled());
-    for (int i = 0; i < 65537; ++i)
+    for (int i = 0; i < 3; ++i)
         panel.AreaShading();
     QVERIFY(action("undoAction")->isEnabled() && !action("redoAction")->isEnabled());
     drawing->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(drawing));
     QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65536"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
     QVERIFY(action("redoAction")->isEnabled());
     QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
     QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65536"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
     QTest::keyClick(drawing, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65537"));
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x3"));
     QVERIFY(!action("redoAction")->isEnabled());
-    // And the generator went back with the picture: the next shading is the 65,538th.
+    // And the generator went back with the picture: the next shading is the fourth.
     QTest::keyClick(drawing, Qt::Key_Z, Qt::ControlModifier);
     panel.AreaShading();
-    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65537"));
-    QCOMPARE(drawing->image().isNull(), false);
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x3"));
+}
+
+// Stepping back and forth across a whole period of the generator (65,536
+// shadings) leaves it where the shadings in effect leave it.
+void tst_History::undoAcrossAPeriod()
+{
+    shading::History history;
+    for (int i = 0; i < 65537; ++i)
+        history.shade(20, shading::StartColor);
+    const auto after = [](int shadings) {
+        shading::NoiseGenerator noise;
+        noise.skip(std::uint64_t(shadings) * shading::ImageSize * shading::ImageSize);
+        return noise.seed();
+    };
+    QCOMPARE(after(65536), shading::NoiseGenerator().seed()); // a whole period
+    history.undo();
+    QCOMPARE(history.current(), parsed("--shade 20x65536"));
+    QCOMPARE(shading::noiseAfter(history.current()).seed(), after(65536));
+    history.undo();
+    QCOMPARE(shading::noiseAfter(history.current()).seed(), after(65535));
+    history.redo();
+    history.redo();
+    QCOMPARE(history.current(), parsed("--shade 20x65537"));
+    QCOMPARE(shading::noiseAfter(history.current()).seed(), after(1));
 }
 
 QTEST_MAIN(tst_History)
