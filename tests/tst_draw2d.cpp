@@ -333,10 +333,11 @@ void tst_Draw2D::menuFromShiftF10()
     watch.start(10);
     QTest::keyClick(m_window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!offered.isEmpty());
-    QCOMPARE(startsOn, QStringLiteral("Copy Picture"));
+    QCOMPARE(startsOn, QStringLiteral("&Copy Picture"));
+    // Each with a mnemonic of its own.
     QCOMPARE(offered,
-             (QStringList{ "Copy Picture", "Save Picture As…", "Copy Command Line", "",
-                           "Undo Shading", "Redo Shading", "", "Open Picture…" }));
+             (QStringList{ "&Copy Picture", "&Save Picture As…", "Copy Command &Line", "",
+                           "&Undo Shading", "&Redo Shading", "", "&Open Picture…" }));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

@@ -241,9 +241,9 @@ void tst_History::openGoesOn()
     const auto undoText = [this] {
         return m_fixture.drawing()->findChild<QAction *>("undoAction")->text();
     };
-    QCOMPARE(undoText(), QString("Undo Shading"));
+    QCOMPARE(undoText(), QString("&Undo Shading"));
     panel.undoShading();
-    QCOMPARE(undoText(), QString("Undo Open made.png"));
+    QCOMPARE(undoText(), QString("&Undo Open made.png"));
     // The user's own roughness, set after the open, stays through an undo
     // of a shading; the open undone gives back what they had before it.
     m_fixture.child<SpinEdit>("SpinRoughness")->setValue(45);
@@ -253,7 +253,7 @@ void tst_History::openGoesOn()
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 20);
     QCOMPARE(panel.shadingColor(), shading::StartColor);
     QCOMPARE(m_fixture.drawing()->findChild<QAction *>("redoAction")->text(),
-             QString("Redo Open made.png"));
+             QString("&Redo Open made.png"));
     // Redone, the open brings the file's again.
     panel.redoShading();
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);

@@ -209,9 +209,9 @@ void TDraw2D::choosePictureToOpen()
 void TDraw2D::setUndoable(const QString &undo, const QString &redo)
 {
     ui.undoAction->setEnabled(!undo.isEmpty());
-    ui.undoAction->setText(tr("Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
+    ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
     ui.redoAction->setEnabled(!redo.isEmpty());
-    ui.redoAction->setText(tr("Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
+    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
 }
 
 std::optional<QStringList> TDraw2D::droppedFiles(const QMimeData *data)

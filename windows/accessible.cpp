@@ -63,6 +63,20 @@ QAccessibleInterface *accessibleAnnouncement(const QString &className, QObject *
     return new AnnouncementAccessible(static_cast<Announcement *>(object));
 }
 
+// An action's name as assistive technology says it: its text without the
+// mnemonic's marks ("&Undo Shading" is "Undo Shading"; "&&" is "&").
+QString spokenName(const QAction *action)
+{
+    QString name;
+    const QString text = action->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        name += text[i];
+    }
+    return name;
+}
+
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -92,7 +106,7 @@ public:
     {
         QStringList names = QAccessibleWidget::actionNames();
         for (const QAction *action : commands())
-            names << action->text();
+            names << spokenName(action);
         return names;
     }
 
@@ -136,7 +150,7 @@ private:
     QAction *command(const QString &name) const
     {
         for (QAction *action : commands())
-            if (action->text() == name)
+            if (spokenName(action) == name)
                 return action;
         return nullptr;
     }
