@@ -337,7 +337,8 @@ void tst_Draw2D::menuFromShiftF10()
     // Each with a mnemonic of its own.
     QCOMPARE(offered,
              (QStringList{ "&Copy Picture", "&Save Picture As…", "Copy Command &Line", "",
-                           "&Undo Shading", "&Redo Shading", "", "&Open Picture…" }));
+                           "&Undo Shading", "&Redo Shading", "", "&Open Picture…",
+                           "&Paste Picture" }));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

@@ -14,6 +14,7 @@
 #include "spinedit.h"
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -90,6 +91,8 @@ private slots:
     void openRefuses();
     void stepsAreHeard();
     void commandsInBothWindows();
+    void pasteGoesOn_data();
+    void pasteGoesOn();
     void drops_data();
     void drops();
     void openNeverWaits_data();
@@ -375,6 +378,64 @@ void tst_History::commandsInBothWindows()
     panel.undoShading();
     panel.undoShading();
     QCOMPARE(m_fixture.drawing()->windowTitle(), title);
+}
+
+void tst_History::pasteGoesOn_data()
+{
+    QTest::addColumn<QString>("copied"); // "picture": Copy Picture's
+    QTest::addColumn<QString>("said"); // empty: pasted
+    // clang-format off
+    QTest::newRow("a copied picture")      << "picture" << QString();
+    QTest::newRow("a copied command line") << "vellumor --shade 20x2 --shade 35:10,200,90 --output 'a b.png'"
+                                           << QString();
+    QTest::newRow("other text")            << "hello"
+                                           << "Why: it is no vellumor command line.";
+    QTest::newRow("a wrong command line")  << "vellumor --shade 300 --output x.png"
+                                           << "Why: --shade '300': the roughness must be 0 to 255.";
+    // clang-format on
+}
+
+// Copy Picture or Copy Command Line in one run, Paste in another: the same
+// picture, gone on from as an open, and undone as one; anything else on the
+// clipboard changes nothing, and says why.
+void tst_History::pasteGoesOn()
+{
+    QFETCH(QString, copied);
+    QFETCH(QString, said);
+    const char *recipe = "--shade 20x2 --shade 35:10,200,90";
+    if (copied == "picture") {
+        // What Copy Picture puts there: the very bytes of Save's PNG.
+        auto *data = new QMimeData;
+        data->setData("image/png",
+                      picturefile::encode(picturefile::renderPicture(parsed(recipe)),
+                                          picturefile::Format::Png, recipe));
+        QGuiApplication::clipboard()->setMimeData(data);
+    } else {
+        QGuiApplication::clipboard()->setText(copied);
+    }
+    TControlPanel &panel = *m_fixture.panel;
+    panel.AreaShading();
+    const std::vector<std::uint8_t> before = m_fixture.shownPicture();
+    QString message;
+    if (!said.isEmpty())
+        dismissMessage(&message);
+    QTest::keyClick(m_fixture.child<QPushButton>("AreaButton"), Qt::Key_V, Qt::ControlModifier);
+    if (!said.isEmpty()) {
+        QVERIFY(message.startsWith("Nothing could be pasted.\n"));
+        QVERIFY2(message.endsWith(said), qPrintable(message));
+        QCOMPARE(m_fixture.shownPicture(), before);
+        return;
+    }
+    QCOMPARE(m_fixture.shownPicture(), made(recipe));
+    QCOMPARE(panel.recipe(), parsed(recipe));
+    QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
+    QCOMPARE(m_fixture.drawing()->findChild<QAction *>("undoAction")->text(),
+             QString("&Undo Paste"));
+    panel.AreaShading();
+    QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2 --shade 35x2:10,200,90"));
+    panel.undoShading();
+    panel.undoShading();
+    QCOMPARE(m_fixture.shownPicture(), before);
 }
 
 void tst_History::drops_data()

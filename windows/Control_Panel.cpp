@@ -10,12 +10,14 @@
 #include "recipefile.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -103,6 +105,7 @@ void TControlPanel::SetDraw2D()
     drawing->FillImage(255, 255, 255);
     connect(drawing, &TDraw2D::openRequested, this,
             [this](const QString &path) { guarded([this, path] { openPicture(path); })(); });
+    connect(drawing, &TDraw2D::pasteRequested, this, guarded([this] { pastePicture(); }));
     connect(drawing, &TDraw2D::undoRequested, this, guarded([this] { undoShading(); }));
     connect(drawing, &TDraw2D::redoRequested, this, guarded([this] { redoShading(); }));
     // The picture's commands and their shortcuts work here too, where the
@@ -151,14 +154,44 @@ void TControlPanel::openPicture(const QByteArray &path)
                       tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
                          "carry the shadings that made them.\n\nWhy: %1.")
                               .arg(QString::fromStdString(checked.why)));
-    m_opened.resize(m_history.opens()); // those that could have been redone go
-    m_opened.push_back({ QFile::decodeName(path), ui.SpinRoughness->value(), shadingColor() });
-    m_history.open(*checked.recipe);
-    m_draw2D->rememberFolderOf(m_opened.back().path);
-    showHistory();
-    const shading::ShadingRun &last = checked.recipe->runs().back();
-    setSettings(last.roughness, last.color);
+    m_draw2D->rememberFolderOf(QFile::decodeName(path));
+    goOnFrom(*checked.recipe, QFile::decodeName(path));
     tell(tr("Opened %1. %2").arg(QFileInfo(name).fileName(), m_draw2D->pictureDescription()));
+}
+
+void TControlPanel::pastePicture()
+{
+    if (!m_draw2D)
+        return;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    std::optional<shading::Recipe> recipe;
+    std::string why = "it holds neither";
+    if (data && data->hasFormat("image/png")) {
+        // A picture vellumor copied carries its recipe, and must hold its picture.
+        const QByteArray png = data->data("image/png");
+        const picturefile::CheckedFile checked = picturefile::check(picturefile::decode(png));
+        recipe = checked.recipe;
+        why = "its picture " + checked.why;
+    } else if (data && data->hasText()) {
+        recipe = shading::recipeOfCommandLine(data->text().trimmed().toStdString(), &why);
+    }
+    if (!recipe)
+        throw Failure(tr("Nothing could be pasted."),
+                      tr("vellumor goes on from a picture it copied (Copy Picture) or from one "
+                         "of its command lines (Copy Command Line).\n\nWhy: %1.")
+                              .arg(QString::fromStdString(why)));
+    goOnFrom(*recipe, QString());
+    tell(tr("Pasted. %1").arg(m_draw2D->pictureDescription()));
+}
+
+void TControlPanel::goOnFrom(const shading::Recipe &recipe, const QString &path)
+{
+    m_opened.resize(m_history.opens()); // those that could have been redone go
+    m_opened.push_back({ path, ui.SpinRoughness->value(), shadingColor() });
+    m_history.open(recipe);
+    showHistory();
+    const shading::ShadingRun &last = recipe.runs().back();
+    setSettings(last.roughness, last.color);
 }
 
 void TControlPanel::undoShading()
@@ -234,9 +267,10 @@ void TControlPanel::showSteps()
     m_draw2D->setPictureFile(m_history.opens() > 0 ? m_opened.at(m_history.opens() - 1).path
                                                    : QString());
     const auto step = [this](shading::History::Step kind, std::size_t open) -> QString {
-        return kind == shading::History::Step::Open
-                ? tr("Open %1").arg(QFileInfo(m_opened.at(open).path).fileName())
-                : tr("Shading");
+        if (kind == shading::History::Step::Shading)
+            return tr("Shading");
+        const QString &path = m_opened.at(open).path;
+        return path.isEmpty() ? tr("Paste") : tr("Open %1").arg(QFileInfo(path).fileName());
     };
     m_draw2D->setUndoable(
             m_history.canUndo() ? step(m_history.undoing(), m_history.opens() - 1) : QString(),

@@ -76,6 +76,10 @@ public:
     void openPicture(const QString &path);
     // The same for a path as the file system spells it, whatever the bytes.
     void openPicture(const QByteArray &path);
+    // Goes on from the picture on the clipboard, which must be one the
+    // program copied (its PNG, holding the picture its recipe makes), or from
+    // a command line it wrote; otherwise changes nothing and throws with why.
+    void pastePicture();
     void undoShading();
     void redoShading();
 
@@ -92,6 +96,9 @@ private:
     // Shows the picture of the shadings in effect, and sets the noise
     // generator where they leave it.
     void showHistory();
+    // Goes on from `recipe`, one step in the history: opened from the file
+    // at `path`, or pasted where that is empty.
+    void goOnFrom(const shading::Recipe &recipe, const QString &path);
     // Names the steps Undo and Redo would take, or greys them out.
     void showSteps();
     // The roughness box and the shading colour.
@@ -103,9 +110,9 @@ private:
     DrawingFactory m_makeDrawing;
     // The shadings so far, whose recipe the drawing window reads: it goes first.
     shading::History m_history;
-    // Each open the history holds, in order (History::opens()): the file,
-    // and the roughness and colour the user had before it, which an undo of
-    // the open gives back.
+    // Each open the history holds, in order (History::opens()): the file, or
+    // none for a paste, and the roughness and colour the user had before it,
+    // which an undo of the open gives back.
     struct Opened
     {
         QString path;

@@ -56,13 +56,14 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     m_menu->addSeparator();
     m_menu->addActions({ ui.undoAction, ui.redoAction });
     m_menu->addSeparator();
-    m_menu->addAction(ui.openPictureAction);
+    m_menu->addActions({ ui.openPictureAction, ui.pastePictureAction });
     connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
     connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
     connect(ui.copyCommandLineAction, &QAction::triggered, this,
             guarded([this] { copyCommandLine(); }));
     connect(ui.openPictureAction, &QAction::triggered, this,
             guarded([this] { choosePictureToOpen(); }));
+    connect(ui.pastePictureAction, &QAction::triggered, this, &TDraw2D::pasteRequested);
     connect(ui.undoAction, &QAction::triggered, this, &TDraw2D::undoRequested);
     connect(ui.redoAction, &QAction::triggered, this, &TDraw2D::redoRequested);
     // Redo has the second shortcut that editors give it.

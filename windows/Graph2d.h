@@ -97,6 +97,7 @@ public:
 
 signals:
     void openRequested(const QString &path);
+    void pasteRequested();
     void undoRequested();
     void redoRequested();
 
