@@ -310,7 +310,8 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
-            if (!TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
+            if (static_cast<QDropEvent *>(event)->source()
+                || !TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
                 break;
             static_cast<QDropEvent *>(event)->acceptProposedAction();
             return true;
@@ -337,7 +338,8 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
 
 void TControlPanel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (TDraw2D::droppedFiles(event->mimeData()))
+    // The picture dragged out of the drawing window is no picture to open.
+    if (!event->source() && TDraw2D::droppedFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 

@@ -7,19 +7,25 @@
 #include "recipe.h"
 #include "tcolor.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -247,7 +253,8 @@ void TDraw2D::takeDrop(QDropEvent *event, QObject *context,
 
 void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedFiles(event->mimeData()))
+    // The picture dragged out of the window is no picture to open.
+    if (!event->source() && droppedFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
@@ -256,15 +263,60 @@ void TDraw2D::dropEvent(QDropEvent *event)
     takeDrop(event, this, [this](const QString &path) { emit openRequested(path); });
 }
 
-void TDraw2D::copyPicture()
+QMimeData *TDraw2D::pictureData() const
 {
-    // The PNG is the file Save writes, byte for byte; the image serves
-    // whoever asks for another type.
     auto *data = new QMimeData;
     data->setImageData(image().convertToFormat(QImage::Format_RGB888));
     data->setData("image/png",
                   picturefile::encode(picture(), picturefile::Format::Png, recipeText()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    return data;
+}
+
+void TDraw2D::copyPicture()
+{
+    QGuiApplication::clipboard()->setMimeData(pictureData());
+}
+
+void TDraw2D::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton
+        && ui.Image1->geometry().contains(
+                ui.Image1->parentWidget()->mapFrom(this, event->position().toPoint())))
+        m_pressedAt = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void TDraw2D::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - *m_pressedAt).manhattanLength()
+                >= QApplication::startDragDistance()) {
+        m_pressedAt.reset();
+        guarded([this] { dragPicture(); })();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TDraw2D::dragPicture()
+{
+    QMimeData *data = pictureData();
+    if (!m_dragFolder)
+        m_dragFolder = std::make_unique<QTemporaryDir>();
+    const QString name =
+            m_pictureFile.isEmpty() ? QString("vellumor.png") : QFileInfo(m_pictureFile).fileName();
+    const QString path = m_dragFolder->filePath(name);
+    QString reason;
+    if (m_dragFolder->isValid()
+        && picturefile::save(data->data("image/png"), QFile::encodeName(path), &reason))
+        data->setUrls({ QUrl::fromLocalFile(path) });
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(image()).scaled(64, 64, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+    drag->exec(Qt::CopyAction);
+    // Taken by now, or soon: a target that reads the file later has a minute.
+    QTimer::singleShot(60'000, this, [this, path] { QFile::remove(path); });
 }
 
 void TDraw2D::savePictureAs()

@@ -24,10 +24,12 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -106,9 +108,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // The picture dragged out, to another program (dragPicture()).
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     std::string recipeText() const;
+    // The picture as Copy and a drag give it: the PNG Save writes, byte for
+    // byte, and the image for whoever asks for another type.
+    QMimeData *pictureData() const;
+    // Drags the picture out: as pictureData() gives it, and as a file, for
+    // targets that take files, written to a folder of the window's own and
+    // removed a minute after the drop, or when the program ends.
+    void dragPicture();
     // Where Open Picture and Save Picture As start.
     QString startFolder() const;
 
@@ -119,6 +131,8 @@ private:
     const shading::Recipe *m_recipe = nullptr;
     QString m_pictureFile; // the picture's own, if it was opened from one
     QString m_folder; // of the last picture opened or saved; none yet: Pictures
+    std::optional<QPoint> m_pressedAt; // where the picture may be dragged from
+    std::unique_ptr<QTemporaryDir> m_dragFolder; // the file a drag offers
 };
 
 // The program's one drawing window. Set once, by the control panel that owns
