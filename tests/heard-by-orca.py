@@ -216,6 +216,12 @@ STEPS = [
     ("Escape, Ctrl+Z: the shading undone, heard in the drawing window", ["Escape", "ctrl+z"],
      ["notification Undone. Blank picture: no shading yet."]),
     ("Ctrl+Shift+Z: redone", ["ctrl+shift+z"], [f"notification Redone. {FIRST_PICTURE}."]),
+    ("Ctrl+Shift+C, Ctrl+V: the command line copied, pasted, gone on from",
+     ["ctrl+shift+c", "ctrl+v"], [f"notification Pasted. {FIRST_PICTURE}."]),
+    ("the panel", "Control Panel", ["Control Panel frame"]),
+    ("Ctrl+Z in the panel: the paste undone, heard there", ["ctrl+z"],
+     [f"notification Undone. {FIRST_PICTURE}."]),
+    ("Ctrl+Z again", ["ctrl+z"], ["notification Undone. Blank picture: no shading yet."]),
 ]
 
 
