@@ -148,14 +148,15 @@ void TControlPanel::openPicture(const QByteArray &path)
         return;
     const picturefile::CheckedFile checked =
             picturefile::check(picturefile::read(path, {}, picturefile::Reading::RegularFileOnly));
-    const QString name = QDir::toNativeSeparators(QFile::decodeName(path));
+    const QString file = QFile::decodeName(path);
+    const QString name = QDir::toNativeSeparators(file);
     if (!checked.recipe)
         throw Failure(tr("%1 could not be opened.").arg(name),
                       tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
                          "carry the shadings that made them.\n\nWhy: %1.")
                               .arg(QString::fromStdString(checked.why)));
-    m_draw2D->rememberFolderOf(QFile::decodeName(path));
-    goOnFrom(*checked.recipe, QFile::decodeName(path));
+    m_draw2D->rememberFolderOf(file);
+    goOnFrom(*checked.recipe, file);
     tell(tr("Opened %1. %2").arg(QFileInfo(name).fileName(), m_draw2D->pictureDescription()));
 }
 
@@ -165,13 +166,13 @@ void TControlPanel::pastePicture()
         return;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     std::optional<shading::Recipe> recipe;
-    std::string why = "it holds neither";
+    std::string why = "the clipboard holds neither";
     if (data && data->hasFormat("image/png")) {
         // A picture vellumor copied carries its recipe, and must hold its picture.
         const QByteArray png = data->data("image/png");
         const picturefile::CheckedFile checked = picturefile::check(picturefile::decode(png));
         recipe = checked.recipe;
-        why = "its picture " + checked.why;
+        why = "the copied picture " + checked.why;
     } else if (data && data->hasText()) {
         recipe = shading::recipeOfCommandLine(data->text().trimmed().toStdString(), &why);
     }
