@@ -127,8 +127,8 @@ BENCHMARK(UndoRedoOf100000)->Unit(benchmark::kMicrosecond);
 
 void ClickToPicture(benchmark::State &state)
 {
-    shading::NoiseGenerator noise;
-    TControlPanel panel(noise);
+    Document document;
+    TControlPanel panel(document);
     panel.show();
     auto *area = panel.findChild<QPushButton *>("AreaButton");
     QApplication::processEvents();

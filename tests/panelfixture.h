@@ -1,31 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A fresh control panel, with its own noise generator and drawing window, as
-// the program has it right after start-up.
+// A fresh control panel, with its own document and drawing window, as the
+// program has it right after start-up.
 
 #include "Control_Panel.h"
 #include "Graph2d.h"
 #include "memorysurface.h"
 #include "picturebytes.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
 
 struct PanelFixture
 {
-    shading::NoiseGenerator noise;
+    std::unique_ptr<Document> document;
     std::unique_ptr<TControlPanel> panel;
 
     void start()
     {
-        noise = shading::NoiseGenerator();
-        panel = std::make_unique<TControlPanel>(noise);
+        panel.reset();
+        document = std::make_unique<Document>();
+        panel = std::make_unique<TControlPanel>(*document);
         panel->show();
         QVERIFY(QTest::qWaitForWindowActive(panel.get()));
     }
 
+    // Goes on from the picture in the file, as Open Picture does.
+    void open(const QString &path) { document->open(QFile::encodeName(path)); }
+    void open(const QByteArray &path) { document->open(path); }
+
+    // Where the next shading draws its noise from.
+    const shading::NoiseGenerator &noise() const { return document->noise(); }
     // The drawing window, as its owner hands it out.
     TDraw2D *drawing() const { return panel->drawing(); }
 

@@ -153,7 +153,7 @@ void tst_ColorDialog::opensCompactAndModal()
         auto *area = m_fixture.child<QPushButton>("AreaButton");
         QTest::mouseClick(m_fixture.panel->windowHandle(), Qt::LeftButton, {},
                           area->geometry().center());
-        panelEnabled = m_fixture.noise.seed() != 0;
+        panelEnabled = m_fixture.noise().seed() != 0;
         QTest::mouseClick(part<QPushButton>(dialog, "defineButton"), Qt::LeftButton);
         expandedAfter = dialog->isExpanded() && part<QWidget>(dialog, "hueSatField")->isVisible();
         for (const QPushButton *button : dialog->findChildren<QPushButton *>())

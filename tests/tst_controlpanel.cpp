@@ -5,9 +5,9 @@
 #include "accessible.h"
 #include "application.h"
 #include "colordialog.h"
-#include "failure.h"
 #include "imageview.h"
 #include "panelfixture.h"
+#include "report.h"
 #include "spinedit.h"
 
 #include <QAccessible>
@@ -447,7 +447,7 @@ void tst_ControlPanel::areaShadingShadesFirstPicture()
     QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20 }));
     QTest::mouseClick(area, Qt::LeftButton);
     QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ 20, 20 }));
-    QCOMPARE(m_fixture.noise.seed() & 0xffffu, 0u);
+    QCOMPARE(m_fixture.noise().seed() & 0xffffu, 0u);
 }
 
 // Each row types into the box (after selecting its text), then acts.
@@ -550,7 +550,7 @@ void tst_ControlPanel::roughnessBox()
     if (shadedWith >= 0)
         QCOMPARE(m_fixture.shownPicture(), PanelFixture::expectedPicture({ shadedWith }));
     else
-        QCOMPARE(m_fixture.noise.seed(), 0u); // nothing shaded
+        QCOMPARE(m_fixture.noise().seed(), 0u); // nothing shaded
 }
 
 void tst_ControlPanel::pastedTextIsNotFiltered()
@@ -778,8 +778,8 @@ void tst_ControlPanel::drawingWindowThatCannotBeCreated()
     });
     answer.start(10);
 
-    shading::NoiseGenerator noise;
-    TControlPanel panel(noise, []() -> std::unique_ptr<TDraw2D> {
+    Document document;
+    TControlPanel panel(document, []() -> std::unique_ptr<TDraw2D> {
         throw std::runtime_error("No room for the drawing window.");
     });
     QCOMPARE(shown, QStringList{ "No room for the drawing window." });
@@ -792,7 +792,7 @@ void tst_ControlPanel::drawingWindowThatCannotBeCreated()
     QTest::mouseClick(area, Qt::LeftButton);
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown[1].contains("no drawing window"), qPrintable(shown[1]));
-    QCOMPARE(noise.seed(), 0u); // nothing was shaded
+    QCOMPARE(document.noise().seed(), 0u); // nothing was shaded
     QTest::mouseClick(area, Qt::LeftButton); // and the program goes on
     QCOMPARE(shown.size(), 3);
 }

@@ -263,10 +263,12 @@ void tst_Draw2D::pictureSaysWhatItShows()
     QCOMPARE(picture->text(QAccessible::Description),
              QStringLiteral("Blank picture: no shading yet"));
 
-    shading::Recipe recipe;
-    recipe.add(20, shading::StartColor, 2);
-    recipe.add(40, { 255, 0, 0 });
-    m_window->setRecipe(&recipe);
+    Document document;
+    document.setCanvas(m_window);
+    m_window->setDocument(&document);
+    document.shade({ 20, shading::StartColor });
+    document.shade({ 20, shading::StartColor });
+    document.shade({ 40, { 255, 0, 0 } });
     const QString expected =
             QStringLiteral("Picture after shading 3: roughness 40, red 255, green 0, blue 0");
     QCOMPARE(picture->text(QAccessible::Description), expected);
@@ -277,7 +279,7 @@ void tst_Draw2D::pictureSaysWhatItShows()
     QCOMPARE(image->imageSize(), QSize(Size, Size));
     QCOMPARE(image->imagePosition(), m_image->mapToGlobal(QPoint(0, 0)));
 
-    m_window->setRecipe(nullptr);
+    m_window->setDocument(nullptr);
     QCOMPARE(picture->text(QAccessible::Description),
              QStringLiteral("Blank picture: no shading yet"));
 }
@@ -296,9 +298,10 @@ void tst_Draw2D::commandsAreWindowActions()
     QCOMPARE(actions->keyBindingsForAction(copy), QStringList{ "Ctrl+C" });
     QCOMPARE(actions->keyBindingsForAction(save), QStringList{ "Ctrl+S" });
 
-    shading::Recipe recipe;
-    recipe.add(20, shading::StartColor);
-    m_window->setRecipe(&recipe);
+    Document document;
+    document.setCanvas(m_window);
+    m_window->setDocument(&document);
+    document.shade({ 20, shading::StartColor });
     QCOMPARE(actions->keyBindingsForAction(commandLine), QStringList{ "Ctrl+Shift+C" });
 
     // Done once the caller has its answer: Save's dialog must not hold it up.
@@ -308,7 +311,7 @@ void tst_Draw2D::commandsAreWindowActions()
     actions->doAction(copy);
     QCOMPARE(copies, 0);
     QTRY_COMPARE(copies, 1);
-    m_window->setRecipe(nullptr);
+    m_window->setDocument(nullptr);
 }
 
 void tst_Draw2D::menuFromShiftF10()

@@ -2,15 +2,17 @@
 // The shadings of a run, undone and redone, and pictures opened to go on
 // from: the history on its own, and the panel and drawing window that use it.
 
+#include "document.h"
 #include "history.h"
+#include "memorysurface.h"
 #include "panelfixture.h"
 #include "picturefile.h"
 #include "recipe.h"
 #include "recipefile.h"
 
 #include "accessible.h"
-#include "failure.h"
 #include "filebytes.h"
+#include "report.h"
 #include "spinedit.h"
 #include <QAccessible>
 #include <QAction>
@@ -85,6 +87,7 @@ private slots:
     void cleanup();
     void stepsBackAndForth();
     void matchesEveryStateKept();
+    void documentMatchesEveryStateKept();
     void longHistoriesStaySmall();
     void openGoesOn();
     void openRefuses_data();
@@ -201,6 +204,89 @@ void tst_History::matchesEveryStateKept()
     }
 }
 
+// The document against a list of every state, now with the user's settings,
+// which a step gives back where it replaced them: random shadings, changes of
+// setting, undos, redos and pastes. Each step draws the picture once.
+void tst_History::documentMatchesEveryStateKept()
+{
+    struct Kept
+    {
+        shading::Recipe recipe;
+        bool opened = false; // reached by a paste, which replaced `before`
+        ShadingSettings before;
+    };
+    std::vector<Kept> states(1);
+    std::size_t at = 0;
+    ShadingSettings user{ 20, shading::StartColor }; // the model's
+    ShadingSettings shown = user; // the panel's, as the document left them
+
+    Document document;
+    MemorySurface canvas;
+    document.setCanvas(&canvas);
+    document.setSettingsSource([&shown] { return shown; });
+    connect(&document, &Document::settingsReplaced, this,
+            [&shown](const ShadingSettings &settings) { shown = settings; });
+
+    std::uint32_t random = 777;
+    const auto next = [&random](std::uint32_t below) {
+        random = random * 1664525u + 1013904223u;
+        return (random >> 16) % below;
+    };
+    const auto settings = [&next] {
+        return ShadingSettings{ int(next(3)) * 10,
+                                next(2) ? shading::StartColor : shading::Color{ 1, 2, 3 } };
+    };
+    for (int step = 0; step < 1500; ++step) {
+        const std::size_t redrawn = canvas.pixelsWrittenAtRedraw.size();
+        const std::uint32_t kind = next(12);
+        if (kind < 4) {
+            Kept state{ states[at].recipe, false, {} };
+            state.recipe.add(user.roughness, user.color);
+            states.resize(++at);
+            states.push_back(state);
+            document.shade(user);
+        } else if (kind < 6) {
+            shown = user = settings(); // the user turns the box, or chooses a colour
+        } else if (kind < 8) {
+            if (at > 0 && states[at].opened)
+                user = states[at].before;
+            at -= at > 0;
+            document.undo();
+        } else if (kind < 10) {
+            if (at + 1 < states.size() && states[at + 1].opened) {
+                states[at + 1].before = user;
+                const shading::ShadingRun &last = states[at + 1].recipe.runs().back();
+                user = { last.roughness, last.color };
+            }
+            at += at + 1 < states.size();
+            document.redo();
+        } else {
+            const ShadingSettings made = settings();
+            Kept state{ {}, true, user };
+            state.recipe.add(made.roughness, made.color, next(3) + 1);
+            states.resize(++at);
+            states.push_back(state);
+            user = made;
+            QMimeData copied;
+            copied.setText(
+                    QString::fromStdString(shading::commandLineFor(state.recipe, "vellumor.png")));
+            document.paste(&copied);
+        }
+        QCOMPARE(document.recipe(), states[at].recipe);
+        QCOMPARE(shown.roughness, user.roughness);
+        QCOMPARE(shown.color, user.color);
+        QCOMPARE(document.noise().seed(), shading::noiseAfter(states[at].recipe).seed());
+        // One drawing at most: a shading's 17 redraws, or none for a change of setting.
+        QVERIFY(canvas.pixelsWrittenAtRedraw.size() - redrawn <= 17);
+        if (step % 50 == 0) {
+            MemorySurface expected;
+            shading::renderRecipe(states[at].recipe, expected);
+            QVERIFY(canvas.bytes == expected.bytes);
+        }
+    }
+    QCOMPARE(document.undoName().isEmpty(), at == 0);
+}
+
 void tst_History::longHistoriesStaySmall()
 {
     // 100,000 clicks in runs of 1,000 equal ones: 100 runs to keep.
@@ -225,7 +311,7 @@ void tst_History::openGoesOn()
                                      picturefile::Format::Png, parsed(recipe).text(),
                                      QFile::encodeName(path), nullptr));
     TControlPanel &panel = *m_fixture.panel;
-    panel.openPicture(path);
+    m_fixture.open(path);
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
     QCOMPARE(panel.shadingColor(), (shading::Color{ 10, 200, 90 }));
@@ -236,7 +322,7 @@ void tst_History::openGoesOn()
     QCOMPARE(QString::fromStdString(panel.recipe().text()),
              QString("--shade 20x65535 --shade 35x2:10,200,90"));
     // Undone, the shading is made again the same; undone twice, the open too.
-    panel.undoShading();
+    m_fixture.document->undo();
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x65535 --shade 35x2:10,200,90"));
@@ -245,12 +331,12 @@ void tst_History::openGoesOn()
         return m_fixture.drawing()->findChild<QAction *>("undoAction")->text();
     };
     QCOMPARE(undoText(), QString("&Undo Shading"));
-    panel.undoShading();
+    m_fixture.document->undo();
     QCOMPARE(undoText(), QString("&Undo Open made.png"));
     // The user's own roughness, set after the open, stays through an undo
     // of a shading; the open undone gives back what they had before it.
     m_fixture.child<SpinEdit>("SpinRoughness")->setValue(45);
-    panel.undoShading();
+    m_fixture.document->undo();
     QCOMPARE(m_fixture.shownPicture(), white());
     QVERIFY(panel.recipe().empty());
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 20);
@@ -258,10 +344,10 @@ void tst_History::openGoesOn()
     QCOMPARE(m_fixture.drawing()->findChild<QAction *>("redoAction")->text(),
              QString("&Redo Open made.png"));
     // Redone, the open brings the file's again.
-    panel.redoShading();
+    m_fixture.document->redo();
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
     QCOMPARE(panel.shadingColor(), (shading::Color{ 10, 200, 90 }));
-    panel.undoShading();
+    m_fixture.document->undo();
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
 }
@@ -300,13 +386,13 @@ void tst_History::openRefuses()
 
     QString message;
     dismissMessage(&message);
-    emit m_fixture.drawing()->openRequested(path);
+    guarded([&] { m_fixture.open(path); })();
     QCOMPARE(message, cannotOpen(path, said));
     QCOMPARE(m_fixture.shownPicture(), before);
     QCOMPARE(panel.recipe(), parsed("--shade 20"));
-    panel.undoShading();
+    m_fixture.document->undo();
     QCOMPARE(m_fixture.shownPicture(), white());
-    panel.redoShading();
+    m_fixture.document->redo();
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
 }
@@ -321,12 +407,12 @@ void tst_History::stepsAreHeard()
     const QString shaded("Picture after shading 1: roughness 20, red 200, green 180, blue 80");
     panel.AreaShading();
     QCOMPARE(lastAnnouncement(&panel), shaded);
-    panel.undoShading();
+    m_fixture.document->undo();
     QCOMPARE(lastAnnouncement(&panel), QString("Undone. Blank picture: no shading yet"));
 
     drawing->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(drawing));
-    panel.redoShading();
+    m_fixture.document->redo();
     QCOMPARE(lastAnnouncement(drawing), "Redone. " + shaded);
 
     const QByteArray name = QFile::encodeName(m_folder.path()) + "/not text \377.ppm";
@@ -334,7 +420,7 @@ void tst_History::stepsAreHeard()
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
                                      picturefile::Format::Ppm, parsed(recipe).text(), name,
                                      nullptr));
-    panel.openPicture(name);
+    m_fixture.open(name);
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
     QCOMPARE(lastAnnouncement(drawing),
              QString("Opened not text \uFFFD.ppm. Picture after shading 1: roughness 9, red 0, "
@@ -371,12 +457,12 @@ void tst_History::commandsInBothWindows()
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed("--shade 3")),
                                      picturefile::Format::Png, "--shade 3", QFile::encodeName(path),
                                      nullptr));
-    panel.openPicture(path);
+    m_fixture.open(path);
     QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
     panel.AreaShading();
     QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
-    panel.undoShading();
-    panel.undoShading();
+    m_fixture.document->undo();
+    m_fixture.document->undo();
     QCOMPARE(m_fixture.drawing()->windowTitle(), title);
 }
 
@@ -433,8 +519,8 @@ void tst_History::pasteGoesOn()
              QString("&Undo Paste"));
     panel.AreaShading();
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2 --shade 35x2:10,200,90"));
-    panel.undoShading();
-    panel.undoShading();
+    m_fixture.document->undo();
+    m_fixture.document->undo();
     QCOMPARE(m_fixture.shownPicture(), before);
 }
 
@@ -521,7 +607,7 @@ void tst_History::openNeverWaits()
     QString message;
     dismissMessage(&message);
     ::alarm(20); // were it to wait, the test would end here
-    emit m_fixture.drawing()->openRequested(path);
+    guarded([&] { m_fixture.open(path); })();
     ::alarm(0);
     QCOMPARE(message, cannotOpen(path, said));
     QCOMPARE(m_fixture.shownPicture(), white());
@@ -571,7 +657,7 @@ void tst_History::outsideTextShownAsItStands()
         }
         box->accept();
     });
-    emit m_fixture.drawing()->openRequested(path);
+    guarded([&] { m_fixture.open(path); })();
     QCOMPARE(formats, QList<Qt::TextFormat>(2, Qt::PlainText));
     QCOMPARE(text, cannotOpen(path, said));
     QCOMPARE(heard.join(u'\n'), text);

@@ -3,16 +3,12 @@
 
 #include "Graph2d.h"
 #include "accessible.h"
-#include "failure.h"
 #include "frameplacement.h"
+#include "report.h"
 #include "textscale.h"
 
-#include "recipefile.h"
-
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -47,9 +43,11 @@ void setFontPixels(QWidget *widget, int pixels, qreal scale)
 
 } // namespace
 
-TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory makeDrawing,
-                             QWidget *parent)
-    : QWidget(parent), ColorDialog1(this), m_noise(noise), m_makeDrawing(std::move(makeDrawing))
+TControlPanel::TControlPanel(Document &document, DrawingFactory makeDrawing, QWidget *parent)
+    : QWidget(parent),
+      ColorDialog1(this),
+      m_document(document),
+      m_makeDrawing(std::move(makeDrawing))
 {
     installWindowAccessibility();
     ui.setupUi(this);
@@ -88,7 +86,14 @@ TControlPanel::TControlPanel(shading::NoiseGenerator &noise, DrawingFactory make
     ui.Color_Change_Button->setFocus();
 }
 
-TControlPanel::~TControlPanel() = default;
+TControlPanel::~TControlPanel()
+{
+    // The document outlives the windows that show it.
+    m_document.setCanvas(nullptr);
+    m_document.disconnect(this);
+    if (m_draw2D)
+        m_document.disconnect(m_draw2D.get());
+}
 
 void TControlPanel::SetDraw2D()
 {
@@ -103,11 +108,13 @@ void TControlPanel::SetDraw2D()
     drawing->resize(shading::ImageSize, shading::ImageSize);
     drawing->PrepareImage(shading::ImageSize, shading::ImageSize);
     drawing->FillImage(255, 255, 255);
-    connect(drawing, &TDraw2D::openRequested, this,
-            [this](const QString &path) { guarded([this, path] { openPicture(path); })(); });
-    connect(drawing, &TDraw2D::pasteRequested, this, guarded([this] { pastePicture(); }));
-    connect(drawing, &TDraw2D::undoRequested, this, guarded([this] { undoShading(); }));
-    connect(drawing, &TDraw2D::redoRequested, this, guarded([this] { redoShading(); }));
+    m_document.setCanvas(drawing);
+    drawing->setDocument(&m_document);
+    m_document.setSettingsSource([this]() -> ShadingSettings {
+        return { ui.SpinRoughness->value(), shadingColor() };
+    });
+    connect(&m_document, &Document::settingsReplaced, this, &TControlPanel::setSettings);
+    connect(&m_document, &Document::changed, this, &TControlPanel::tell);
     // The picture's commands and their shortcuts work here too, where the
     // user has just shaded; the roughness box keeps its own text's.
     addActions(drawing->actions());
@@ -128,154 +135,44 @@ void TControlPanel::AreaShading()
     // Leaving the box holds its value within the limits before a click gets
     // here; assistive technology can press the button without leaving it.
     ui.SpinRoughness->holdWithinLimits();
-    const std::int32_t roughness = ui.SpinRoughness->value();
-    shading::shadeArea(m_noise, roughness, shadingColor(), *m_draw2D);
-    m_history.shade(roughness, shadingColor());
-    m_draw2D->setRecipe(&m_history.current());
-    showSteps();
-    // Heard where the user is: the picture is in the other window.
-    tell(m_draw2D->pictureDescription());
+    m_document.shade({ ui.SpinRoughness->value(), shadingColor() });
 }
 
-void TControlPanel::openPicture(const QString &path)
+void TControlPanel::setSettings(const ShadingSettings &settings)
 {
-    openPicture(QFile::encodeName(path));
-}
-
-void TControlPanel::openPicture(const QByteArray &path)
-{
-    if (!m_draw2D)
-        return;
-    const picturefile::CheckedFile checked =
-            picturefile::check(picturefile::read(path, {}, picturefile::Reading::RegularFileOnly));
-    const QString file = QFile::decodeName(path);
-    const QString name = QDir::toNativeSeparators(file);
-    if (!checked.recipe)
-        throw Failure(tr("%1 could not be opened.").arg(name),
-                      tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
-                         "carry the shadings that made them.\n\nWhy: %1.")
-                              .arg(QString::fromStdString(checked.why)));
-    m_draw2D->rememberFolderOf(file);
-    goOnFrom(*checked.recipe, file);
-    tell(tr("Opened %1. %2").arg(QFileInfo(name).fileName(), m_draw2D->pictureDescription()));
-}
-
-void TControlPanel::pastePicture()
-{
-    if (!m_draw2D)
-        return;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    std::optional<shading::Recipe> recipe;
-    std::string why = "the clipboard holds neither";
-    if (data && data->hasFormat("image/png")) {
-        // A picture vellumor copied carries its recipe, and must hold its picture.
-        const QByteArray png = data->data("image/png");
-        const picturefile::CheckedFile checked = picturefile::check(picturefile::decode(png));
-        recipe = checked.recipe;
-        why = "the copied picture " + checked.why;
-    } else if (data && data->hasText()) {
-        recipe = shading::recipeOfCommandLine(data->text().trimmed().toStdString(), &why);
-    }
-    if (!recipe)
-        throw Failure(tr("Nothing could be pasted."),
-                      tr("vellumor goes on from a picture it copied (Copy Picture) or from one "
-                         "of its command lines (Copy Command Line).\n\nWhy: %1.")
-                              .arg(QString::fromStdString(why)));
-    goOnFrom(*recipe, QString());
-    tell(tr("Pasted. %1").arg(m_draw2D->pictureDescription()));
-}
-
-void TControlPanel::goOnFrom(const shading::Recipe &recipe, const QString &path)
-{
-    m_opened.resize(m_history.opens()); // those that could have been redone go
-    m_opened.push_back({ path, ui.SpinRoughness->value(), shadingColor() });
-    m_history.open(recipe);
-    showHistory();
-    const shading::ShadingRun &last = recipe.runs().back();
-    setSettings(last.roughness, last.color);
-}
-
-void TControlPanel::undoShading()
-{
-    if (!m_draw2D || !m_history.canUndo())
-        return;
-    const bool open = m_history.undoing() == shading::History::Step::Open;
-    m_history.undo();
-    showHistory();
-    // An open undone gives back the user's settings from before it.
-    if (open) {
-        const Opened &opened = m_opened.at(m_history.opens());
-        setSettings(opened.roughness, opened.color);
-    }
-    tell(tr("Undone. %1").arg(m_draw2D->pictureDescription()));
-}
-
-void TControlPanel::redoShading()
-{
-    if (!m_draw2D || !m_history.canRedo())
-        return;
-    const bool open = m_history.redoing() == shading::History::Step::Open;
-    if (open) {
-        Opened &opened = m_opened.at(m_history.opens());
-        opened.roughness = ui.SpinRoughness->value();
-        opened.color = shadingColor();
-    }
-    m_history.redo();
-    showHistory();
-    // An open redone takes the file's settings again.
-    if (open) {
-        const shading::ShadingRun &last = m_history.current().runs().back();
-        setSettings(last.roughness, last.color);
-    }
-    tell(tr("Redone. %1").arg(m_draw2D->pictureDescription()));
-}
-
-void TControlPanel::setSettings(std::int32_t roughness, shading::Color color)
-{
-    ui.SpinRoughness->setValue(roughness);
-    AreaRed = color.red;
-    AreaGreen = color.green;
-    AreaBlue = color.blue;
+    ui.SpinRoughness->setValue(settings.roughness);
+    AreaRed = settings.color.red;
+    AreaGreen = settings.color.green;
+    AreaBlue = settings.color.blue;
     paintIndicator();
 }
 
-void TControlPanel::tell(const QString &what)
+void TControlPanel::tell(Document::Change change)
 {
+    const QString picture = TDraw2D::describe(m_document.recipe());
+    QString what;
+    switch (change) {
+    case Document::Change::Shaded:
+        what = picture; // the user knows what was done: the picture is news
+        break;
+    case Document::Change::Opened:
+        what = tr("Opened %1. %2").arg(QFileInfo(m_document.pictureFile()).fileName(), picture);
+        break;
+    case Document::Change::Pasted:
+        what = tr("Pasted. %1").arg(picture);
+        break;
+    case Document::Change::Undone:
+        what = tr("Undone. %1").arg(picture);
+        break;
+    case Document::Change::Redone:
+        what = tr("Redone. %1").arg(picture);
+        break;
+    }
     // Heard in the window the user is in, whichever of the two that is.
     QWidget *window = QApplication::activeWindow();
     if (window != m_draw2D.get())
         window = this;
     announce(window, what);
-}
-
-void TControlPanel::showHistory()
-{
-    const shading::Recipe &shown = m_history.current();
-    if (shown.empty()) {
-        m_draw2D->FillImage(255, 255, 255);
-        m_draw2D->redrawImage();
-    } else {
-        shading::renderRecipe(shown, *m_draw2D);
-    }
-    m_noise = shading::noiseAfter(shown);
-    m_draw2D->setRecipe(&shown);
-    showSteps();
-}
-
-void TControlPanel::showSteps()
-{
-    // The file the picture in effect came from, if any.
-    m_draw2D->setPictureFile(m_history.opens() > 0 ? m_opened.at(m_history.opens() - 1).path
-                                                   : QString());
-    const auto step = [this](shading::History::Step kind, std::size_t open) -> QString {
-        if (kind == shading::History::Step::Shading)
-            return tr("Shading");
-        const QString &path = m_opened.at(open).path;
-        return path.isEmpty() ? tr("Paste") : tr("Open %1").arg(QFileInfo(path).fileName());
-    };
-    m_draw2D->setUndoable(
-            m_history.canUndo() ? step(m_history.undoing(), m_history.opens() - 1) : QString(),
-            m_history.canRedo() ? step(m_history.redoing(), m_history.opens()) : QString());
 }
 
 void TControlPanel::ColorChange()
@@ -346,7 +243,8 @@ void TControlPanel::dragEnterEvent(QDragEnterEvent *event)
 
 void TControlPanel::dropEvent(QDropEvent *event)
 {
-    TDraw2D::takeDrop(event, this, [this](const QString &path) { openPicture(path); });
+    TDraw2D::takeDrop(event, this,
+                      [this](const QString &path) { m_document.open(QFile::encodeName(path)); });
 }
 
 void TControlPanel::paintIndicator()

@@ -12,12 +12,12 @@
 // colour; Color Change lets the user choose a new shading colour, which
 // reaches the panel as a TColor (tcolor.h) and is kept as three bytes.
 //
-// The shadings of the run are kept as a history (history.h): the drawing
-// window's Undo Shading and Redo Shading step through it, picture and noise
-// generator together, and opening a picture that the program wrote (from the
-// drawing window, or dropped on either window) goes on from its recipe. The
-// roughness and the shading colour are the user's: only an open sets them,
-// to the picture's last ones.
+// The run's picture, its history and the commands on it are the document's
+// (document.h), which the panel shows the drawing window and observes: it
+// tells of each step where the user is, and takes the settings a step gives
+// back. The roughness and the shading colour are the user's: only an open,
+// and undoing or redoing one, sets them. Files dropped on the panel are
+// opened, as on the drawing window, whose commands work here too.
 //
 // The panel does not end the program when it is closed; closing the drawing
 // window, the last window that does, ends it.
@@ -28,8 +28,7 @@
 // is there yet, and so does the program, byte for byte.)
 
 #include "colordialog.h"
-#include "history.h"
-#include "noise.h"
+#include "document.h"
 #include "recipe.h"
 #include "shading.h"
 #include "spinedit.h"
@@ -41,7 +40,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class TDraw2D;
 
@@ -51,9 +49,9 @@ class TControlPanel : public QWidget
 public:
     using DrawingFactory = std::function<std::unique_ptr<TDraw2D>()>;
 
-    // Shadings draw their noise from `noise`, which outlives the panel. The
-    // drawing window comes from `makeDrawing`, a plain TDraw2D by default.
-    explicit TControlPanel(shading::NoiseGenerator &noise, DrawingFactory makeDrawing = {},
+    // The panel works on `document`, which outlives it. The drawing window
+    // comes from `makeDrawing`, a plain TDraw2D by default.
+    explicit TControlPanel(Document &document, DrawingFactory makeDrawing = {},
                            QWidget *parent = nullptr);
     ~TControlPanel() override;
 
@@ -61,7 +59,7 @@ public:
     TDraw2D *drawing() const { return m_draw2D.get(); }
     shading::Color shadingColor() const { return { AreaRed, AreaGreen, AreaBlue }; }
     // The shadings in effect, the picture's recipe.
-    const shading::Recipe &recipe() const { return m_history.current(); }
+    const shading::Recipe &recipe() const { return m_document.recipe(); }
     ColorDialog *colorDialog() { return &ColorDialog1; }
 
     // The creation handler: the drawing window and the start values.
@@ -69,19 +67,6 @@ public:
     void AreaShading();
     void ColorChange();
     void Finish();
-
-    // Goes on from the picture in the file at `path`, which must hold the
-    // picture its recipe makes; otherwise changes nothing and throws with
-    // the reason.
-    void openPicture(const QString &path);
-    // The same for a path as the file system spells it, whatever the bytes.
-    void openPicture(const QByteArray &path);
-    // Goes on from the picture on the clipboard, which must be one the
-    // program copied (its PNG, holding the picture its recipe makes), or from
-    // a command line it wrote; otherwise changes nothing and throws with why.
-    void pastePicture();
-    void undoShading();
-    void redoShading();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -91,35 +76,15 @@ protected:
 
 private:
     void paintIndicator();
-    // Has assistive technology say `what` happened, where the user is.
-    void tell(const QString &what);
-    // Shows the picture of the shadings in effect, and sets the noise
-    // generator where they leave it.
-    void showHistory();
-    // Goes on from `recipe`, one step in the history: opened from the file
-    // at `path`, or pasted where that is empty.
-    void goOnFrom(const shading::Recipe &recipe, const QString &path);
-    // Names the steps Undo and Redo would take, or greys them out.
-    void showSteps();
+    // Has assistive technology say what a step did, where the user is.
+    void tell(Document::Change change);
     // The roughness box and the shading colour.
-    void setSettings(std::int32_t roughness, shading::Color color);
+    void setSettings(const ShadingSettings &settings);
 
     Ui::TControlPanel ui;
     ColorDialog ColorDialog1;
-    shading::NoiseGenerator &m_noise;
+    Document &m_document;
     DrawingFactory m_makeDrawing;
-    // The shadings so far, whose recipe the drawing window reads: it goes first.
-    shading::History m_history;
-    // Each open the history holds, in order (History::opens()): the file, or
-    // none for a paste, and the roughness and colour the user had before it,
-    // which an undo of the open gives back.
-    struct Opened
-    {
-        QString path;
-        std::int32_t roughness;
-        shading::Color color;
-    };
-    std::vector<Opened> m_opened;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     qreal m_textScale = 1; // how much larger text has made the panel grow

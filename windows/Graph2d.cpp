@@ -2,9 +2,9 @@
 #include "Graph2d.h"
 
 #include "accessible.h"
-#include "failure.h"
 #include "picturefile.h"
 #include "recipe.h"
+#include "report.h"
 #include "tcolor.h"
 
 #include <QApplication>
@@ -35,26 +35,11 @@
 
 QPointer<TDraw2D> Draw2D;
 
-namespace {
-
-QString describe(const shading::Recipe *recipe)
-{
-    if (!recipe || recipe->empty())
-        return TDraw2D::tr("Blank picture: no shading yet");
-    const shading::ShadingRun &last = recipe->runs().back();
-    return TDraw2D::tr("Picture after shading %1: roughness %2, %3")
-            .arg(recipe->shadings())
-            .arg(last.roughness)
-            .arg(colorWords(last.color));
-}
-
-} // namespace
-
 TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
 {
     installWindowAccessibility();
     ui.setupUi(this);
-    ui.Image1->setAccessibleDescription(describe(nullptr));
+    ui.Image1->setAccessibleDescription(describe(shading::Recipe()));
     // The window's actions in the menu, in groups: the picture out, the
     // shadings back and forth, a picture in.
     m_menu = new QMenu(this);
@@ -69,9 +54,15 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
             guarded([this] { copyCommandLine(); }));
     connect(ui.openPictureAction, &QAction::triggered, this,
             guarded([this] { choosePictureToOpen(); }));
-    connect(ui.pastePictureAction, &QAction::triggered, this, &TDraw2D::pasteRequested);
-    connect(ui.undoAction, &QAction::triggered, this, &TDraw2D::undoRequested);
-    connect(ui.redoAction, &QAction::triggered, this, &TDraw2D::redoRequested);
+    connect(ui.pastePictureAction, &QAction::triggered, this, [this] {
+        onDocument([](Document &document) {
+            document.paste(QGuiApplication::clipboard()->mimeData());
+        });
+    });
+    connect(ui.undoAction, &QAction::triggered, this,
+            [this] { onDocument([](Document &document) { document.undo(); }); });
+    connect(ui.redoAction, &QAction::triggered, this,
+            [this] { onDocument([](Document &document) { document.redo(); }); });
     // Redo has the second shortcut that editors give it.
     ui.redoAction->setShortcuts({ ui.redoAction->shortcut(), QKeySequence(tr("Ctrl+Y")) });
     setAcceptDrops(true);
@@ -124,11 +115,59 @@ void TDraw2D::redrawImage()
     ui.Image1->redraw();
 }
 
-void TDraw2D::setRecipe(const shading::Recipe *recipe)
+QString TDraw2D::describe(const shading::Recipe &recipe)
 {
-    m_recipe = recipe;
-    ui.copyCommandLineAction->setEnabled(recipe && !recipe->empty());
-    ui.Image1->setAccessibleDescription(describe(recipe));
+    if (recipe.empty())
+        return tr("Blank picture: no shading yet");
+    const shading::ShadingRun &last = recipe.runs().back();
+    return tr("Picture after shading %1: roughness %2, %3")
+            .arg(recipe.shadings())
+            .arg(last.roughness)
+            .arg(colorWords(last.color));
+}
+
+void TDraw2D::setDocument(Document *document)
+{
+    if (m_document)
+        m_document->disconnect(this);
+    m_document = document;
+    if (document)
+        connect(document, &Document::changed, this, &TDraw2D::showDocument);
+    showDocument();
+}
+
+void TDraw2D::onDocument(const std::function<void(Document &)> &command)
+{
+    if (m_document)
+        guarded([&] { command(*m_document); })();
+}
+
+const shading::Recipe *TDraw2D::recipe() const
+{
+    return m_document ? &m_document->recipe() : nullptr;
+}
+
+void TDraw2D::showDocument()
+{
+    const shading::Recipe *shown = recipe();
+    ui.copyCommandLineAction->setEnabled(shown && !shown->empty());
+    ui.Image1->setAccessibleDescription(describe(shown ? *shown : shading::Recipe()));
+
+    // The file the picture in effect came from, if any.
+    const QString file = m_document ? m_document->pictureFile() : QString();
+    const QString title = applicationTitle();
+    setWindowTitle(file.isEmpty() ? title
+                                  : tr("%1 \u2014 %2").arg(QFileInfo(file).fileName(), title));
+
+    // Undo and Redo name what they would step over, or are greyed out.
+    const QString undo = m_document ? m_document->undoName() : QString();
+    const QString redo = m_document ? m_document->redoName() : QString();
+    ui.undoAction->setEnabled(!undo.isEmpty());
+    ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
+    ui.redoAction->setEnabled(!redo.isEmpty());
+    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
+    ui.openPictureAction->setEnabled(m_document);
+    ui.pastePictureAction->setEnabled(m_document);
 }
 
 void TDraw2D::contextMenuEvent(QContextMenuEvent *event)
@@ -166,7 +205,8 @@ void TDraw2D::keyPressEvent(QKeyEvent *event)
 
 std::string TDraw2D::recipeText() const
 {
-    return m_recipe ? m_recipe->text() : std::string();
+    const shading::Recipe *shown = recipe();
+    return shown ? shown->text() : std::string();
 }
 
 picturefile::Picture TDraw2D::picture() const
@@ -177,29 +217,24 @@ picturefile::Picture TDraw2D::picture() const
 
 void TDraw2D::copyCommandLine()
 {
-    if (!m_recipe || m_recipe->empty())
+    const shading::Recipe *shown = recipe();
+    if (!shown || shown->empty())
         return;
     QGuiApplication::clipboard()->setText(
-            QString::fromStdString(shading::commandLineFor(*m_recipe, "vellumor.png")));
+            QString::fromStdString(shading::commandLineFor(*shown, "vellumor.png")));
 }
 
-void TDraw2D::setPictureFile(const QString &path)
+QString TDraw2D::pictureName() const
 {
-    m_pictureFile = path;
-    const QString title = applicationTitle();
-    setWindowTitle(path.isEmpty() ? title
-                                  : tr("%1 \u2014 %2").arg(QFileInfo(path).fileName(), title));
-}
-
-void TDraw2D::rememberFolderOf(const QString &path)
-{
-    m_folder = QFileInfo(path).absolutePath();
+    const QString file = m_document ? m_document->pictureFile() : QString();
+    return file.isEmpty() ? QString("vellumor.png") : QFileInfo(file).fileName();
 }
 
 QString TDraw2D::startFolder() const
 {
-    if (!m_folder.isEmpty() && QDir(m_folder).exists())
-        return m_folder;
+    QString folder = m_document ? m_document->folder() : QString();
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
@@ -210,15 +245,7 @@ void TDraw2D::choosePictureToOpen()
             this, tr("Open Picture"), startFolder(),
             tr("Pictures vellumor wrote (*.png *.ppm);;All files (*)"));
     if (!fileName.isEmpty())
-        emit openRequested(fileName);
-}
-
-void TDraw2D::setUndoable(const QString &undo, const QString &redo)
-{
-    ui.undoAction->setEnabled(!undo.isEmpty());
-    ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
-    ui.redoAction->setEnabled(!redo.isEmpty());
-    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
+        onDocument([&](Document &document) { document.open(QFile::encodeName(fileName)); });
 }
 
 std::optional<QStringList> TDraw2D::droppedFiles(const QMimeData *data)
@@ -260,7 +287,10 @@ void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
 
 void TDraw2D::dropEvent(QDropEvent *event)
 {
-    takeDrop(event, this, [this](const QString &path) { emit openRequested(path); });
+    takeDrop(event, this, [this](const QString &path) {
+        if (m_document)
+            m_document->open(QFile::encodeName(path));
+    });
 }
 
 QMimeData *TDraw2D::pictureData() const
@@ -303,8 +333,7 @@ void TDraw2D::dragPicture()
     QMimeData *data = pictureData();
     if (!m_dragFolder)
         m_dragFolder = std::make_unique<QTemporaryDir>();
-    const QString name =
-            m_pictureFile.isEmpty() ? QString("vellumor.png") : QFileInfo(m_pictureFile).fileName();
+    const QString name = pictureName();
     const QString path = m_dragFolder->filePath(name);
     QString reason;
     if (m_dragFolder->isValid()
@@ -340,8 +369,7 @@ void TDraw2D::savePictureAs()
                 dialog.setDefaultSuffix(picturefile::extension(format).mid(1));
     });
     // The picture's own name, where it was opened from a file.
-    dialog.selectFile(m_pictureFile.isEmpty() ? QString("vellumor.png")
-                                              : QFileInfo(m_pictureFile).fileName());
+    dialog.selectFile(pictureName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
@@ -352,7 +380,8 @@ void TDraw2D::savePictureAs()
     if (!format)
         reason = picturefile::unsupportedFormat(path);
     else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason)) {
-        rememberFolderOf(fileName);
+        if (m_document)
+            m_document->rememberFolderOf(fileName);
         return;
     }
     throw Failure(

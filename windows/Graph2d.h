@@ -9,15 +9,16 @@
 // surface; the shading loop then writes into it pixel by pixel through
 // PutPixel() and makes its progress visible through redrawImage().
 //
-// The picture leaves the program through the window's context menu and its
-// shortcuts: Copy Picture puts it on the clipboard, Save Picture As writes it
-// to a file (picturefile.h). The same menu asks for Undo Shading, Redo
-// Shading and Open Picture, as does a picture file dropped on the window;
-// whoever shades answers them (openRequested() and the like). The picture
+// The window shows a run's document (document.h), whose picture it holds, and
+// takes the commands on it through its context menu and their shortcuts: Copy
+// Picture puts the picture on the clipboard, Save Picture As writes it to a
+// file (picturefile.h), and Undo, Redo, Open Picture and Paste Picture are the
+// document's steps, as is a picture file dropped on the window. The picture
 // takes the keyboard focus, and its menu opens with the Menu key and with
 // Shift+F10 as well as with a right click. Its accessible description says
-// what it shows, and changes with every shading.
+// what it shows, and changes with every step.
 
+#include "document.h"
 #include "picturefile.h"
 #include "shading.h"
 #include "ui_Graph2d.h"
@@ -63,12 +64,13 @@ public:
     // The surface as a picture file takes it.
     picturefile::Picture picture() const;
 
-    // The recipe of the picture shown (recipe.h), kept by whoever shades and
-    // alive as long as this window; nullptr, or empty, for a blank picture.
-    // Saved and copied pictures carry it.
-    void setRecipe(const shading::Recipe *recipe);
+    // Shows `document`, which outlives the window, and takes the commands on
+    // it; without one, the picture is the window's alone.
+    void setDocument(Document *document);
     // What the picture shows, in words: the shadings in effect.
     QString pictureDescription() const;
+    // What the picture of `recipe` shows, in words.
+    static QString describe(const shading::Recipe &recipe);
 
     void copyPicture();
     // Asks for a file name and writes the picture there; throws with the
@@ -76,18 +78,8 @@ public:
     void savePictureAs();
     // Puts the command line that makes the picture again on the clipboard.
     void copyCommandLine();
-    // Asks for a picture file to open, and asks for it to be opened.
+    // Asks for a picture file to open, and opens it.
     void choosePictureToOpen();
-    // The file the picture in effect was opened from, empty for none: the
-    // window's title names it, and Save proposes its name.
-    void setPictureFile(const QString &path);
-    // A picture was opened from, or saved to, `path`: Open Picture and Save
-    // Picture As start in its folder from then on.
-    void rememberFolderOf(const QString &path);
-
-    // Names what Undo and Redo would step over ("Shading", "Open a.png"), or
-    // greys them out where that is empty.
-    void setUndoable(const QString &undo, const QString &redo);
 
     // The files a drag brings, where it brings files (local ones) alone.
     static std::optional<QStringList> droppedFiles(const QMimeData *data);
@@ -96,12 +88,6 @@ public:
     // from never waits on a message; more than one file is refused, saying so.
     static void takeDrop(QDropEvent *event, QObject *context,
                          std::function<void(const QString &path)> open);
-
-signals:
-    void openRequested(const QString &path);
-    void pasteRequested();
-    void undoRequested();
-    void redoRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -113,6 +99,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // Shows what the document now holds: what the picture is, the file it
+    // came from in the title, and the steps Undo and Redo would take.
+    void showDocument();
+    // Runs `command` on the document, if there is one, showing its failure.
+    void onDocument(const std::function<void(Document &)> &command);
+    const shading::Recipe *recipe() const;
     std::string recipeText() const;
     // The picture as Copy and a drag give it: the PNG Save writes, byte for
     // byte, and the image for whoever asks for another type.
@@ -121,6 +113,9 @@ private:
     // targets that take files, written to a folder of the window's own and
     // removed a minute after the drop, or when the program ends.
     void dragPicture();
+    // The name Save proposes, and a drag gives the file: the picture's own,
+    // where it was opened from one.
+    QString pictureName() const;
     // Where Open Picture and Save Picture As start.
     QString startFolder() const;
 
@@ -128,9 +123,7 @@ private:
     // The window's commands, one menu for the whole run, so that assistive
     // technology meets the same menu every time.
     QMenu *m_menu = nullptr;
-    const shading::Recipe *m_recipe = nullptr;
-    QString m_pictureFile; // the picture's own, if it was opened from one
-    QString m_folder; // of the last picture opened or saved; none yet: Pictures
+    QPointer<Document> m_document;
     std::optional<QPoint> m_pressedAt; // where the picture may be dragged from
     std::unique_ptr<QTemporaryDir> m_dragFolder; // the file a drag offers
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "failure.h"
 #include "identity.h"
 #include "programidentity.h"
+#include "report.h"
 #include "windowicon.h"
 
 #include <QBuffer>

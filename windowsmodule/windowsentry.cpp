@@ -5,8 +5,8 @@
 #include "startup.h"
 #include "windowsmodule.h"
 
-#include "failure.h"
-#include "noise.h"
+#include "document.h"
+#include "report.h"
 
 #include <type_traits>
 
@@ -35,8 +35,9 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
     if (qtArgc == argc && qtArgc > 1)
         picture = argv[1];
 
-    shading::NoiseGenerator noise;
-    TControlPanel panel(noise);
+    // The run's document outlives its windows.
+    Document document;
+    TControlPanel panel(document);
     panel.show();
     // Opened once the windows are up, so that a file that cannot be opened
     // is said in them, as from the menu.
@@ -44,7 +45,7 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
         // As the bytes given, which need be no text in the locale's encoding.
         const QByteArray path(picture);
         QMetaObject::invokeMethod(
-                &panel, [&panel, path] { guarded([&] { panel.openPicture(path); })(); },
+                &document, [&document, path] { guarded([&] { document.open(path); })(); },
                 Qt::QueuedConnection);
     }
     return app.exec();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "failure.h"
+#include "report.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,13 +20,6 @@ QString titleForProgram(const QString &programPath)
     if (stem.isEmpty())
         return stem;
     return stem.front().toUpper() + stem.mid(1);
-}
-
-Failure::Failure(const QString &what, const QString &details)
-    : std::runtime_error(QString(what + u' ' + details).toLocal8Bit().toStdString()),
-      headline(what),
-      details(details)
-{
 }
 
 void reportFailure(const std::exception_ptr &failure)

@@ -7,10 +7,11 @@
 // unwound by an exception, so the program's handlers are connected through
 // guarded(), which catches right at the handler.
 
+#include "failure.h"
+
 #include <QString>
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 // The program file's name up to its first ".", lower case but for its first
@@ -19,16 +20,6 @@
 QString titleForProgram(const QString &programPath);
 // The title of this program.
 QString applicationTitle();
-
-// A failure told for a person: what could not be done, and under it why,
-// in the exact words of what found it, and what to do.
-class Failure : public std::runtime_error
-{
-public:
-    Failure(const QString &what, const QString &details);
-    QString headline;
-    QString details;
-};
 
 // Shows a failure in a message box with the error icon and an OK button: a
 // Failure's headline and details, any other exception's message.

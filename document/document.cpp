@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "document.h"
+
+#include "failure.h"
+#include "recipefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Paints `picture` on `canvas`, or white where there is none, and shows it.
+void paint(shading::ShadingTarget &canvas, const picturefile::Picture *picture)
+{
+    for (int y = 0; y < shading::ImageSize; ++y) {
+        const std::uint8_t *from = picture ? picture->row(y) : nullptr;
+        if (std::uint8_t *row = canvas.rowBytes(y)) {
+            if (from)
+                std::memcpy(row, from, std::size_t(3) * shading::ImageSize);
+            else
+                std::memset(row, 0xff, std::size_t(3) * shading::ImageSize);
+            continue;
+        }
+        for (int x = 0; x < shading::ImageSize; ++x) {
+            const std::uint8_t *bgr = from ? from + 3 * x : nullptr;
+            canvas.PutPixel({ x, y }, bgr ? bgr[2] : 0xff, bgr ? bgr[1] : 0xff,
+                            bgr ? bgr[0] : 0xff);
+        }
+    }
+    canvas.redrawImage();
+}
+
+} // namespace
+
+Document::Document(QObject *parent) : QObject(parent) { }
+
+Document::~Document() = default;
+
+void Document::setCanvas(shading::ShadingTarget *canvas)
+{
+    m_canvas = canvas;
+}
+
+void Document::setSettingsSource(std::function<ShadingSettings()> source)
+{
+    m_settings = std::move(source);
+}
+
+ShadingSettings Document::settings() const
+{
+    return m_settings ? m_settings() : ShadingSettings();
+}
+
+QString Document::pictureFile() const
+{
+    return m_history.opens() > 0 ? m_opened.at(m_history.opens() - 1).path : QString();
+}
+
+QString Document::stepName(shading::History::Step step, std::size_t open) const
+{
+    if (step == shading::History::Step::Shading)
+        return tr("Shading");
+    const QString &path = m_opened.at(open).path;
+    return path.isEmpty() ? tr("Paste") : tr("Open %1").arg(QFileInfo(path).fileName());
+}
+
+QString Document::undoName() const
+{
+    return m_history.canUndo() ? stepName(m_history.undoing(), m_history.opens() - 1) : QString();
+}
+
+QString Document::redoName() const
+{
+    return m_history.canRedo() ? stepName(m_history.redoing(), m_history.opens()) : QString();
+}
+
+void Document::rememberFolderOf(const QString &path)
+{
+    m_folder = QFileInfo(path).absolutePath();
+}
+
+void Document::shade(ShadingSettings settings)
+{
+    if (!m_canvas)
+        return;
+    shading::shadeArea(m_noise, settings.roughness, settings.color, *m_canvas);
+    m_history.shade(settings.roughness, settings.color);
+    emit changed(Change::Shaded);
+}
+
+void Document::open(const QByteArray &path)
+{
+    if (!m_canvas)
+        return;
+    const picturefile::ReadPicture read =
+            picturefile::read(path, {}, picturefile::Reading::RegularFileOnly);
+    const picturefile::CheckedFile checked = picturefile::check(read);
+    const QString file = QFile::decodeName(path);
+    if (!checked.recipe)
+        throw Failure(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(file)),
+                      tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
+                         "carry the shadings that made them.\n\nWhy: %1.")
+                              .arg(QString::fromStdString(checked.why)));
+    rememberFolderOf(file);
+    goOnFrom(*checked.recipe, file, &read.picture);
+    emit changed(Change::Opened);
+}
+
+void Document::paste(const QMimeData *data)
+{
+    if (!m_canvas)
+        return;
+    std::optional<shading::Recipe> recipe;
+    picturefile::ReadPicture read;
+    std::string why = "the clipboard holds neither";
+    if (data && data->hasFormat("image/png")) {
+        // A picture vellumor copied carries its recipe, and must hold its picture.
+        read = picturefile::decode(data->data("image/png"));
+        const picturefile::CheckedFile checked = picturefile::check(read);
+        recipe = checked.recipe;
+        why = "the copied picture " + checked.why;
+    } else if (data && data->hasText()) {
+        recipe = shading::recipeOfCommandLine(data->text().trimmed().toStdString(), &why);
+    }
+    if (!recipe)
+        throw Failure(tr("Nothing could be pasted."),
+                      tr("vellumor goes on from a picture it copied (Copy Picture) or from one "
+                         "of its command lines (Copy Command Line).\n\nWhy: %1.")
+                              .arg(QString::fromStdString(why)));
+    goOnFrom(*recipe, QString(), read.picture.isNull() ? nullptr : &read.picture);
+    emit changed(Change::Pasted);
+}
+
+void Document::goOnFrom(const shading::Recipe &recipe, const QString &path,
+                        const picturefile::Picture *picture)
+{
+    m_opened.resize(m_history.opens()); // those that could have been redone go
+    m_opened.push_back({ path, settings() });
+    m_history.open(recipe);
+    show(picture);
+    const shading::ShadingRun &last = recipe.runs().back();
+    emit settingsReplaced({ last.roughness, last.color });
+}
+
+void Document::undo()
+{
+    if (!m_canvas || !m_history.canUndo())
+        return;
+    const bool open = m_history.undoing() == shading::History::Step::Open;
+    m_history.undo();
+    show(nullptr);
+    // An open undone gives back the user's settings from before it.
+    if (open)
+        emit settingsReplaced(m_opened.at(m_history.opens()).before);
+    emit changed(Change::Undone);
+}
+
+void Document::redo()
+{
+    if (!m_canvas || !m_history.canRedo())
+        return;
+    const bool open = m_history.redoing() == shading::History::Step::Open;
+    if (open)
+        m_opened.at(m_history.opens()).before = settings();
+    m_history.redo();
+    show(nullptr);
+    // An open redone takes the picture's settings again.
+    if (open) {
+        const shading::ShadingRun &last = recipe().runs().back();
+        emit settingsReplaced({ last.roughness, last.color });
+    }
+    emit changed(Change::Redone);
+}
+
+void Document::show(const picturefile::Picture *known)
+{
+    const shading::Recipe &shown = recipe();
+    if (known || shown.empty())
+        paint(*m_canvas, known);
+    else
+        shading::renderRecipe(shown, *m_canvas);
+    m_noise = shading::noiseAfter(shown);
+}
