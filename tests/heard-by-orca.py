@@ -8,8 +8,10 @@ real program and drives it from the keyboard alone, as such a user does. At
 each step it reads what Orca spoke from Orca's debug file (its "SPEECH OUTPUT"
 lines) and checks it: the panel and its colour, a shading heard from the
 panel, the roughness box as a spin box and its steps, the colour dialog on
-opening, on a move, on Space, on Return and on OK, and the drawing window's
-menu opened from the keyboard. Everything Orca said is printed, step by step.
+opening, on a move, on Space, on Return and on OK, the drawing window's menu
+opened from the keyboard with its shortcuts, undo, redo and paste in either
+window, and a run started on a picture, and on a missing one. Everything Orca
+said is printed, step by step.
 
 Usage: heard-by-orca.py VELLUMOR (under dbus-run-session and xvfb-run)
 """
@@ -25,6 +27,8 @@ TIMEOUT = 30  # seconds for Orca to say what a step should make it say
 # "SPEECH OUTPUT: 'Exit push button.'{'established': False}": the phrase in
 # quotes, and the voice it is spoken in, if not the default.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# The last line of a phrase of several lines, which its line breaks cut.
+PHRASE_END = re.compile(r"(.*)'\s*(\{.*\})?$")
 
 
 class Failure(Exception):
@@ -55,6 +59,7 @@ class Orca:
         self.log = os.path.join(workdir, "orca-debug.txt")
         self.heard = []  # every phrase spoken so far, in order
         self._read_to = 0
+        self._pending = None  # the lines so far of a phrase spoken over several
         open(self.log, "w").close()
         self.process = subprocess.Popen(
             ["/usr/bin/python3", "-c", ORCA, self.log],
@@ -69,9 +74,19 @@ class Orca:
         whole = text.rfind(b"\n") + 1
         self._read_to += whole
         for line in text[:whole].decode("utf-8", errors="replace").splitlines():
+            if self._pending is not None:
+                # A phrase of several lines goes on, indented, to its closing quote.
+                match = PHRASE_END.match(line.strip())
+                self._pending.append((match.group(1) if match else line).strip())
+                if match:
+                    self.heard.append(" ".join(" ".join(self._pending).split()))
+                    self._pending = None
+                continue
             match = SPOKEN.search(line)
             if match:
                 self.heard.append(match.group(1).strip())
+            elif "SPEECH OUTPUT: '" in line:
+                self._pending = [line.split("SPEECH OUTPUT: '", 1)[1]]
 
     def expect(self, what, since, *phrases):
         """Waits until the phrases have been spoken after phrase `since`, in
@@ -212,7 +227,10 @@ STEPS = [
      [PANEL_SAYS_COLOUR.format(LIGHT_SALMON)]),
     ("the drawing window: the picture, and what it shows", "Vellumor",
      ["Shaded surface image", FIRST_PICTURE]),
-    ("Menu: the menu opens on its first command", ["Menu"], ["Copy Picture"]),
+    ("Menu: the menu opens on its first command, said with its shortcut", ["Menu"],
+     ["Copy Picture Ctrl+C"]),
+    ("Down, Down, Down: Undo, named by the step it undoes, with its shortcut",
+     ["Down", "Down", "Down"], ["Undo Shading Ctrl+Z"]),
     ("Escape, Ctrl+Z: the shading undone, heard in the drawing window", ["Escape", "ctrl+z"],
      ["notification Undone. Blank picture: no shading yet."]),
     ("Ctrl+Shift+Z: redone", ["ctrl+shift+z"], [f"notification Redone. {FIRST_PICTURE}."]),
@@ -222,6 +240,17 @@ STEPS = [
     ("Ctrl+Z in the panel: the paste undone, heard there", ["ctrl+z"],
      [f"notification Undone. {FIRST_PICTURE}."]),
     ("Ctrl+Z again", ["ctrl+z"], ["notification Undone. Blank picture: no shading yet."]),
+]
+
+# Runs started on a picture's name, and what Orca must say of each.
+STARTS = [
+    ("started on a picture: the open is heard", "start.ppm",
+     ["notification Opened start.ppm. Picture after shading 1: roughness 9, red 0, green 0, "
+      "blue 255"]),
+    ("started on a missing picture: the failure is heard", "missing.ppm",
+     ["alert Vellumor", "missing.ppm could not be opened. vellumor goes on only from the PNG and "
+      "PPM pictures it wrote, which carry the shadings that made them. Why: cannot read: No "
+      "such file or directory"]),
 ]
 
 
@@ -254,6 +283,14 @@ def run(binary, workdir):
         orca.expect("Orca is on", 0, "Screen reader on")
         program = subprocess.Popen([binary], cwd=workdir)
         steps(orca, program)
+        subprocess.run([binary, "--shade", "9:0,0,255", "--output", "start.ppm"], cwd=workdir,
+                       check=True)
+        for what, picture, phrases in STARTS:
+            program.kill()
+            program.wait()
+            mark = len(orca.heard)
+            program = subprocess.Popen([binary, picture], cwd=workdir)
+            orca.expect(what, mark, *phrases)
     finally:
         for process in (program, orca, manager):
             if isinstance(process, Orca):

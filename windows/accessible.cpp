@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,143 @@ QString spokenName(const QAction *action)
         name += text[i];
     }
     return name;
+}
+
+// The letter that Alt, or the letter alone in an open menu, chooses the
+// action by ("&Undo Shading": "u"); empty for none.
+QString mnemonicOf(const QAction *action)
+{
+    const QString text = action->text();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// A shortcut as desktop assistive technology reads one: "<Control><Shift>z".
+QString acceleratorText(const QKeySequence &shortcut)
+{
+    if (shortcut.isEmpty())
+        return {};
+    const QKeyCombination combination = shortcut[0];
+    QString text;
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (modifiers & Qt::ControlModifier)
+        text += "<Control>";
+    if (modifiers & Qt::ShiftModifier)
+        text += "<Shift>";
+    if (modifiers & Qt::AltModifier)
+        text += "<Alt>";
+    if (modifiers & Qt::MetaModifier)
+        text += "<Super>";
+    const Qt::Key key = combination.key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        text += QChar(key).toLower();
+    else
+        text += QKeySequence(key).toString(QKeySequence::PortableText);
+    return text;
+}
+
+// A command in a menu. It reads as Qt's own menu items do, but gives its
+// mnemonic and shortcut in the form screen readers speak ("u;;<Control>z"),
+// where Qt's gives the shortcut alone, in a form they pass over.
+class MenuCommandAccessible : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    explicit MenuCommandAccessible(QAction *action) : QAccessibleObject(action) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                ? static_cast<QAccessibleActionInterface *>(this)
+                : nullptr;
+    }
+    bool isValid() const override { return QAccessibleObject::isValid() && menu(); }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override
+    {
+        return action()->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return spokenName(action());
+        if (t == QAccessible::Accelerator)
+            return action()->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    QRect rect() const override
+    {
+        QMenu *owner = menu();
+        return owner ? owner->actionGeometry(action()).translated(owner->mapToGlobal(QPoint()))
+                     : QRect();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QMenu *owner = menu();
+        state.invisible = !owner || !owner->isVisible() || !action()->isVisible();
+        state.focused = owner && owner->activeAction() == action();
+        state.focusable = !action()->isSeparator();
+        state.disabled = action()->isSeparator() || !action()->isEnabled();
+        state.checkable = action()->isCheckable();
+        state.checked = action()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return action()->isSeparator() ? QStringList() : QStringList{ pressAction() };
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && action()->isEnabled())
+            action()->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name != pressAction())
+            return {};
+        const QString mnemonic = mnemonicOf(action());
+        const QString accelerator = acceleratorText(action()->shortcut());
+        if (mnemonic.isEmpty() && accelerator.isEmpty())
+            return {};
+        // The mnemonic; the path to the command from the window (none:
+        // the menu opens on the picture); the shortcut.
+        return { mnemonic, QString(), accelerator };
+    }
+
+private:
+    QAction *action() const { return static_cast<QAction *>(object()); }
+    QMenu *menu() const
+    {
+        for (QObject *owner : action()->associatedObjects())
+            if (auto *menu = qobject_cast<QMenu *>(owner))
+                return menu;
+        return nullptr;
+    }
+};
+
+QAccessibleInterface *accessibleMenuCommand(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QAction"))
+        return nullptr;
+    auto *action = static_cast<QAction *>(object);
+    for (QObject *owner : action->associatedObjects())
+        if (qobject_cast<QMenu *>(owner))
+            return new MenuCommandAccessible(action);
+    return nullptr;
 }
 
 class WindowAccessible : public QAccessibleWidget
@@ -175,6 +313,7 @@ void installWindowAccessibility()
     static const bool installed = [] {
         QAccessible::installFactory(accessibleWindow);
         QAccessible::installFactory(accessibleAnnouncement);
+        QAccessible::installFactory(accessibleMenuCommand);
         return true;
     }();
     static_cast<void>(installed);
