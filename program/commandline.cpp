@@ -74,6 +74,26 @@ bool isOwnOption(QStringView argument)
     return false;
 }
 
+// Whether `output` names standard output: "-", or a format and "-" ("ppm:-").
+bool namesStandardOutput(const QString &output)
+{
+    return output == u"-" || (output.endsWith(u":-") && !output.contains(u'/'));
+}
+
+// The format that standard output named so is to be written in: PNG for "-",
+// else the one named, whatever its case; none for a format not written.
+std::optional<picturefile::Format> standardOutputFormat(const QString &output)
+{
+    if (output == u"-")
+        return picturefile::Format::Png;
+    const QString name = output.chopped(2).toLower();
+    for (picturefile::Format format :
+         { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm })
+        if (name.toLatin1() == picturefile::extension(format).mid(1))
+            return format;
+    return std::nullopt;
+}
+
 // Options are made afresh for each parser: QCommandLineParser keeps pointers to none of them.
 struct Options
 {
@@ -85,7 +105,8 @@ struct Options
     QCommandLineOption output{ "output",
                                "Write the picture after the last shading to FILE, in the format "
                                "its extension names: .png, .bmp or .ppm (PNG without one); - "
-                               "writes PNG to standard output.",
+                               "writes PNG to standard output, and png:-, bmp:- or ppm:- "
+                               "standard output in the format named.",
                                "FILE" };
     QCommandLineOption verify{ "verify",
                                "Check that each FILE holds the picture its recipe makes; exit 0 "
@@ -277,7 +298,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.error = QString("--output takes one file name");
         return result;
     }
-    if (outputs.first() != u"-") {
+    // Standard output as "-", PNG, or with its format named before it, as
+    // shell users know it: "ppm:-", "png:-", "bmp:-".
+    const bool piped = namesStandardOutput(outputs.first());
+    if (piped) {
+        const std::optional<picturefile::Format> format = standardOutputFormat(outputs.first());
+        if (!format) {
+            result.error = QString("unsupported format '%1': use png:-, bmp:- or ppm:-")
+                                   .arg(outputs.first());
+            return result;
+        }
+        result.format = *format;
+    } else {
         const QByteArray name = outputs.first().toLocal8Bit();
         const std::optional<picturefile::Format> format = picturefile::formatFor(name);
         if (!format) {
@@ -293,7 +325,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return result;
         }
     }
-    result.output = outputs.first();
+    result.output = piped ? QString("-") : outputs.first();
     result.action = CommandLine::Action::Render;
     return result;
 }
@@ -443,8 +475,7 @@ int runCommandLine(int argc, char *argv[])
     if (commandLine.output == u"-") {
         target = "standard output";
         written = picturefile::writeAll(
-                STDOUT_FILENO, picturefile::encode(picture, picturefile::Format::Png, recipe),
-                &reason);
+                STDOUT_FILENO, picturefile::encode(picture, commandLine.format, recipe), &reason);
     } else {
         const QByteArray path = optionBytes(argc, argv, "--output");
         target = QString::fromLocal8Bit(path);

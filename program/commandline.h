@@ -36,7 +36,7 @@ struct CommandLine
     Action action = Action::Fail;
     shading::Recipe recipe; // Render: the shadings, in order
     QString output; // Render
-    picturefile::Format format = picturefile::Format::Png; // Render, unless to standard output
+    picturefile::Format format = picturefile::Format::Png; // Render
     QStringList files; // Verify and ShowRecipe
     QString error; // one line, for Fail
 };

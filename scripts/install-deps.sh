@@ -39,6 +39,8 @@ if [ "${1:-}" = --tests ]; then
         # measuring: start-up and peak memory (bench/startup.sh, and the hostile
         # files' test), and the command line against ImageMagick (bench/commandline.sh)
         time imagemagick
+        # pipes into netpbm, which reads the pictures the command line writes there
+        netpbm
     )
 fi
 

@@ -108,7 +108,8 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' ENVIRONMENT FILES
 done
 lexgrog "$manual" | grep -q 'vellumor - ' || { echo "lexgrog finds no NAME line"; exit 1; }
 
-# The bash completion completes the options, and picture files after --output.
+# The bash completion completes the options, and picture files after --output,
+# with standard output in each format.
 complete_line() {
     bash --norc --noprofile -c '
         source /usr/share/bash-completion/bash_completion
@@ -131,7 +132,9 @@ expect_completion() {
 expect_completion "vellumor --sh" "--shade"
 expect_completion "vellumor -" "--help --output --recipe --shade --verify --version"
 expect_completion "vellumor --verify a.png " "a.png b.PPM c.bmp"
-expect_completion "vellumor --output " "a.png b.PPM c.bmp"
+expect_completion "vellumor --output " "a.png b.PPM bmp:- c.bmp png:- ppm:-"
+expect_completion "vellumor --output pp" "ppm:-"
+expect_completion "vellumor --recipe " "a.png b.PPM c.bmp"
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 

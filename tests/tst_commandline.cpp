@@ -45,6 +45,8 @@ private slots:
     void renderToFile_data();
     void renderToFile();
     void renderToStandardOutput();
+    void pipesInTheFormatNamed_data();
+    void pipesInTheFormatNamed();
     void outputTargets_data();
     void outputTargets();
     void chooseMode_data();
@@ -115,6 +117,8 @@ void tst_CommandLine::badArguments_data()
     QTest::newRow("unknown option")                  << QStringList{ "--bogus" } << "bogus";
     QTest::newRow("jpg")                             << QStringList{ "--shade", "1", out, "a.jpg" } << "unsupported format '.jpg': use .png, .bmp or .ppm";
     QTest::newRow("gif, upper case")                 << QStringList{ "--shade", "1", out, "A.GIF" } << "unsupported format '.GIF'";
+    QTest::newRow("jpg to standard output")          << QStringList{ "--shade", "1", out, "jpg:-" }
+                                                     << "unsupported format 'jpg:-': use png:-, bmp:- or ppm:-";
     QTest::newRow("Qt's option on the command line") << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" } << "Unknown option 'platform'";
     QTest::newRow("stray argument")                  << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
     QTest::newRow("repeat 0")                        << QStringList{ "--shade", "1x0", out, "a.png" } << "1 to 999999999";
@@ -188,6 +192,44 @@ void tst_CommandLine::renderToStandardOutput()
     MemorySurface surface;
     shading::shadeArea(noise, 0, { 255, 255, 255 }, surface);
     QCOMPARE(bgrBytes(QImage::fromData(run.out, "PNG")), surface.bytes);
+}
+
+void tst_CommandLine::pipesInTheFormatNamed_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("file"); // written with the same bytes
+    QTest::newRow("png:-") << "png:-"
+                           << "x.png";
+    QTest::newRow("bmp:-") << "bmp:-"
+                           << "x.bmp";
+    QTest::newRow("ppm:-") << "ppm:-"
+                           << "x.ppm";
+    QTest::newRow("PPM:-") << "PPM:-"
+                           << "x.ppm";
+}
+
+// Standard output takes the format named before "-", byte for byte the
+// file of that format; netpbm reads the PPM and the PNG streams as the same
+// picture.
+void tst_CommandLine::pipesInTheFormatNamed()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, file);
+    const QString folder = m_folder.path();
+    const Run piped =
+            runProgram({ "--shade", "20", "--shade", "7:1,2,3", "--output", output }, folder);
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.err.isEmpty());
+    QVERIFY(entries(folder).isEmpty());
+    QCOMPARE(piped.out, commandLineFile({ "20", "7:1,2,3" }, file));
+    if (file != "x.ppm")
+        return;
+    const Run netpbm =
+            runScript("P='--shade 20 --shade 7:1,2,3 --output'; "
+                      "\"$0\" $P ppm:- | pnmtopng > a.png && \"$0\" $P png:- | pngtopnm > b.ppm"
+                      " && pngtopnm a.png | cmp - b.ppm",
+                      folder);
+    QVERIFY2(netpbm.exitCode == 0, netpbm.err.constData());
 }
 
 void tst_CommandLine::outputTargets_data()
