@@ -100,7 +100,7 @@ void Document::open(const QByteArray &path)
     if (!m_canvas)
         return;
     const picturefile::ReadPicture read =
-            picturefile::read(path, {}, picturefile::Reading::RegularFileOnly);
+            picturefile::read(path.toStdString(), {}, picturefile::Reading::RegularFileOnly);
     const picturefile::CheckedFile checked = picturefile::check(read);
     const QString file = QFile::decodeName(path);
     if (!checked.recipe)
@@ -122,7 +122,8 @@ void Document::paste(const QMimeData *data)
     std::string why = "the clipboard holds neither";
     if (data && data->hasFormat("image/png")) {
         // A picture vellumor copied carries its recipe, and must hold its picture.
-        read = picturefile::decode(data->data("image/png"));
+        const QByteArray png = data->data("image/png");
+        read = picturefile::decode(std::string_view(png.constData(), std::size_t(png.size())));
         const picturefile::CheckedFile checked = picturefile::check(read);
         recipe = checked.recipe;
         why = "the copied picture " + checked.why;

@@ -8,17 +8,17 @@ namespace picturefile::codecs {
 
 namespace {
 
-void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int size)
+void appendLittleEndian(std::string &bytes, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         bytes += char(value >> (8 * i) & 0xff);
 }
 
-std::uint32_t littleEndian(const QByteArray &bytes, qsizetype at, int size)
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size)
 {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | std::uint8_t(bytes.at(at + i));
+        value = value << 8 | std::uint8_t(bytes[at + std::size_t(i)]);
     return value;
 }
 
@@ -34,12 +34,12 @@ std::size_t bmpRowBytes(int width)
 
 } // namespace
 
-QByteArray encodeBmp(const Picture &picture)
+std::string encodeBmp(const Picture &picture)
 {
     const std::size_t rowBytes = bmpRowBytes(picture.width);
     const std::size_t pixelBytes = rowBytes * std::size_t(picture.height);
-    QByteArray bytes = "BM";
-    bytes.reserve(BmpFileHeader + BmpInfoHeader + qsizetype(pixelBytes));
+    std::string bytes = "BM";
+    bytes.reserve(BmpFileHeader + BmpInfoHeader + pixelBytes);
     appendLittleEndian(bytes, std::uint32_t(BmpFileHeader + BmpInfoHeader + pixelBytes), 4);
     appendLittleEndian(bytes, 0, 4); // reserved
     appendLittleEndian(bytes, BmpFileHeader + BmpInfoHeader, 4);
@@ -55,15 +55,15 @@ QByteArray encodeBmp(const Picture &picture)
     appendLittleEndian(bytes, 0, 4); // colours in a palette: none
     appendLittleEndian(bytes, 0, 4); // colours that matter: all
     for (int y = picture.height - 1; y >= 0; --y) {
-        bytes.append(reinterpret_cast<const char *>(picture.row(y)), qsizetype(picture.rowBytes()));
-        bytes.append(qsizetype(rowBytes - picture.rowBytes()), '\0');
+        bytes.append(reinterpret_cast<const char *>(picture.row(y)), picture.rowBytes());
+        bytes.append(rowBytes - picture.rowBytes(), '\0');
     }
     return bytes;
 }
 
 // Reads an uncompressed BMP of 24-bit pixels, the kind written above, whether
 // its rows go up or down.
-ReadPicture readBmp(const QByteArray &bytes, Size size)
+ReadPicture readBmp(std::string_view bytes, Size size)
 {
     ReadPicture result;
     if (bytes.size() < BmpFileHeader + BmpInfoHeader
@@ -86,18 +86,18 @@ ReadPicture readBmp(const QByteArray &bytes, Size size)
     }
     const std::size_t rowBytes = bmpRowBytes(width);
     const std::size_t end = offset + rowBytes * std::size_t(rows);
-    if (end > std::size_t(bytes.size())) {
+    if (end > bytes.size()) {
         result.error = "the BMP picture is cut short";
         return result;
     }
-    if (end < std::size_t(bytes.size())) {
-        result.error = bytesAfter(bytes.size() - qsizetype(end));
+    if (end < bytes.size()) {
+        result.error = bytesAfter(bytes.size() - end);
         return result;
     }
     Picture picture{ width, rows, std::vector<std::uint8_t>(std::size_t(3) * width * rows) };
     for (int y = 0; y < rows; ++y) {
         const int stored = height > 0 ? rows - 1 - y : y;
-        std::memcpy(picture.row(y), bytes.constData() + offset + rowBytes * std::size_t(stored),
+        std::memcpy(picture.row(y), bytes.data() + offset + rowBytes * std::size_t(stored),
                     picture.rowBytes());
     }
     result.picture = std::move(picture);

@@ -9,13 +9,11 @@
 #include "identity.h"
 #include "recipe.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace picturefile::codecs {
 
@@ -36,7 +34,7 @@ inline constexpr std::size_t RecipeTextsUnpacked = 4 * LongestRecipe;
 struct FoundRecipe
 {
     std::optional<std::string> text;
-    QString error;
+    std::string error;
 
     // Takes one more recipe text of the file's; false once the file's recipe
     // cannot be trusted.
@@ -49,29 +47,26 @@ struct FoundRecipe
         text = std::move(found);
         return true;
     }
-    void damaged(const char *why) { error = QString("its recipe is damaged: %1").arg(why); }
+    void damaged(const char *why) { error = std::string("its recipe is damaged: ") + why; }
 };
 
-inline QString wrongSize(std::uint32_t width, std::uint32_t height, Size size)
+inline std::string wrongSize(std::uint32_t width, std::uint32_t height, Size size)
 {
-    return QString("a picture of %1 x %2 pixels, not %3 x %4")
-            .arg(width)
-            .arg(height)
-            .arg(size.width)
-            .arg(size.height);
+    return "a picture of " + std::to_string(width) + " x " + std::to_string(height)
+            + " pixels, not " + std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
-inline QString bytesAfter(qsizetype count)
+inline std::string bytesAfter(std::size_t count)
 {
-    return count == 1 ? QString("1 byte follows the end of the picture")
-                      : QString("%1 bytes follow the end of the picture").arg(count);
+    return count == 1 ? std::string("1 byte follows the end of the picture")
+                      : std::to_string(count) + " bytes follow the end of the picture";
 }
 
-QByteArray encodePng(const Picture &picture, const std::string &recipe);
-ReadPicture readPng(const QByteArray &bytes, Size size);
-QByteArray encodeBmp(const Picture &picture);
-ReadPicture readBmp(const QByteArray &bytes, Size size);
-QByteArray encodePpm(const Picture &picture, const std::string &recipe);
-ReadPicture readPpm(const QByteArray &bytes, Size size);
+std::string encodePng(const Picture &picture, const std::string &recipe);
+ReadPicture readPng(std::string_view bytes, Size size);
+std::string encodeBmp(const Picture &picture);
+ReadPicture readBmp(std::string_view bytes, Size size);
+std::string encodePpm(const Picture &picture, const std::string &recipe);
+ReadPicture readPpm(std::string_view bytes, Size size);
 
 } // namespace picturefile::codecs

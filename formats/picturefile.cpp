@@ -3,6 +3,7 @@
 
 #include "codecs.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace picturefile {
@@ -15,27 +16,42 @@ Picture fromSurface(const std::uint8_t *bgrRows, int width, int height, std::siz
     return picture;
 }
 
-std::optional<Format> formatFor(const QByteArray &fileName)
+namespace {
+
+// The name's last part, past its last "/".
+std::string_view baseName(std::string_view fileName)
 {
-    const QByteArray name = fileName.mid(fileName.lastIndexOf('/') + 1);
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot <= 0 || dot == name.size() - 1)
+    const std::size_t slash = fileName.rfind('/');
+    return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+}
+
+} // namespace
+
+std::optional<Format> formatFor(std::string_view fileName)
+{
+    const std::string_view name = baseName(fileName);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot == name.size() - 1)
         return Format::Png; // no extension, or a name such as ".png" that is all extension
-    const QByteArray suffix = name.mid(dot).toLower();
+    std::string suffix(name.substr(dot));
+    for (char &c : suffix)
+        c = char(std::tolower(std::uint8_t(c)));
     for (Format format : { Format::Png, Format::Bmp, Format::Ppm })
         if (suffix == extension(format))
             return format;
     return std::nullopt;
 }
 
-QString unsupportedFormat(const QByteArray &fileName)
+std::string unsupportedFormat(std::string_view fileName)
 {
-    const QByteArray name = fileName.mid(fileName.lastIndexOf('/') + 1);
-    return QString("unsupported format '%1': use .png, .bmp or .ppm")
-            .arg(QString::fromLocal8Bit(name.mid(name.lastIndexOf('.'))));
+    const std::string_view name = baseName(fileName);
+    const std::size_t dot = name.rfind('.');
+    return "unsupported format '"
+            + std::string(dot == std::string_view::npos ? name : name.substr(dot))
+            + "': use .png, .bmp or .ppm";
 }
 
-QByteArray extension(Format format)
+std::string extension(Format format)
 {
     switch (format) {
     case Format::Bmp:
@@ -48,7 +64,7 @@ QByteArray extension(Format format)
     return ".png";
 }
 
-QByteArray encode(const Picture &picture, Format format, const std::string &recipe)
+std::string encode(const Picture &picture, Format format, const std::string &recipe)
 {
     if (picture.isNull() || picture.bgr.size() != picture.rowBytes() * std::size_t(picture.height))
         return {};
@@ -63,36 +79,36 @@ QByteArray encode(const Picture &picture, Format format, const std::string &reci
     return codecs::encodePng(picture, recipe);
 }
 
-ReadPicture read(const QByteArray &path, Size size, Reading reading)
+ReadPicture read(const std::string &path, Size size, Reading reading)
 {
     ReadPicture result;
-    QByteArray bytes;
+    std::string bytes;
     return readFile(path, MaxFileSize, &bytes, &result.error, reading) ? decode(bytes, size)
                                                                        : result;
 }
 
-ReadPicture decode(const QByteArray &bytes, Size size)
+ReadPicture decode(std::string_view bytes, Size size)
 {
     ReadPicture result;
     if (bytes.size() > MaxFileSize) {
-        result.error = QString("larger than %1 bytes").arg(MaxFileSize);
+        result.error = "larger than " + std::to_string(MaxFileSize) + " bytes";
         return result;
     }
-    if (bytes.startsWith("P6"))
+    if (bytes.starts_with("P6"))
         return codecs::readPpm(bytes, size);
-    if (bytes.startsWith("BM"))
+    if (bytes.starts_with("BM"))
         return codecs::readBmp(bytes, size);
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
         return codecs::readPng(bytes, size);
     result.error = "not a PNG, BMP or PPM picture";
     return result;
 }
 
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
-                 const QByteArray &path, QString *reason)
+                 const std::string &path, std::string *reason)
 {
-    const QByteArray bytes = encode(picture, format, recipe);
-    if (bytes.isEmpty()) {
+    const std::string bytes = encode(picture, format, recipe);
+    if (bytes.empty()) {
         *reason = "the picture is empty";
         return false;
     }

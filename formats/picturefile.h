@@ -17,13 +17,11 @@
 #include "safefile.h"
 #include "vocabulary.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace picturefile {
@@ -52,17 +50,17 @@ Picture fromSurface(const std::uint8_t *bgrRows, int width, int height, std::siz
 
 // The format the name's extension asks for; none for an extension that is
 // not ".png", ".bmp" or ".ppm".
-std::optional<Format> formatFor(const QByteArray &fileName);
+std::optional<Format> formatFor(std::string_view fileName);
 // What to tell the user when formatFor() has none.
-QString unsupportedFormat(const QByteArray &fileName);
+std::string unsupportedFormat(std::string_view fileName);
 // ".png", ".bmp" or ".ppm".
-QByteArray extension(Format format);
+std::string extension(Format format);
 
 // The bytes of the picture's file in `format`. A PNG carries the program's
 // name and version and the picture's recipe (shading/recipe.h) in text
 // chunks, "Software" and "Recipe", compressed when long; a PPM carries them in
 // header comments; a BMP has no place for them.
-QByteArray encode(const Picture &picture, Format format, const std::string &recipe = {});
+std::string encode(const Picture &picture, Format format, const std::string &recipe = {});
 
 // The size of the pictures read back: the program's own, 256 x 256, unless
 // a caller asks for another.
@@ -88,16 +86,16 @@ struct ReadPicture
 {
     Picture picture; // null when the file could not be read
     std::optional<std::string> recipe; // none when the file carries none
-    QString error; // why the picture could not be read
-    QString recipeError; // why the recipe could not be read, the picture being whole
+    std::string error; // why the picture could not be read
+    std::string recipeError; // why the recipe could not be read, the picture being whole
 };
-constexpr qint64 MaxFileSize = 4 << 20;
-ReadPicture read(const QByteArray &path, Size size = {}, Reading reading = Reading::AnyFile);
+constexpr std::size_t MaxFileSize = 4 << 20;
+ReadPicture read(const std::string &path, Size size = {}, Reading reading = Reading::AnyFile);
 // The same from the file's bytes.
-ReadPicture decode(const QByteArray &bytes, Size size = {});
+ReadPicture decode(std::string_view bytes, Size size = {});
 
 // Encodes the picture in `format` and saves it so (safefile.h).
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
-                 const QByteArray &path, QString *reason);
+                 const std::string &path, std::string *reason);
 
 } // namespace picturefile

@@ -31,9 +31,9 @@ constexpr char RecipeKey[] = "Recipe";
 // libpng hands each piece of the file to this; it gives up by longjmp.
 void appendToBytes(png_structp png, png_bytep data, std::size_t length)
 {
-    auto *bytes = static_cast<QByteArray *>(png_get_io_ptr(png));
+    auto *bytes = static_cast<std::string *>(png_get_io_ptr(png));
     try {
-        bytes->append(reinterpret_cast<const char *>(data), qsizetype(length));
+        bytes->append(reinterpret_cast<const char *>(data), length);
     } catch (...) {
         png_error(png, "out of memory");
     }
@@ -43,7 +43,7 @@ void flushNothing(png_structp) { }
 
 // libpng reports a failure by jumping back to the setjmp() here, so nothing
 // made after it may need destroying. `bytes` is empty on failure.
-void writePng(const Picture &picture, png_text *texts, int textCount, QByteArray *bytes)
+void writePng(const Picture &picture, png_text *texts, int textCount, std::string *bytes)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -81,7 +81,7 @@ std::uint32_t bigEndian32(const char *at)
 
 // At most `limit` bytes of the zlib stream's content: enough to tell that a
 // text is too long without unpacking all of it.
-std::optional<std::string> inflateAtMost(QByteArrayView stream, std::size_t limit)
+std::optional<std::string> inflateAtMost(std::string_view stream, std::size_t limit)
 {
     constexpr std::size_t Piece = 64 << 10;
     z_stream z = {};
@@ -111,38 +111,38 @@ std::optional<std::string> inflateAtMost(QByteArrayView stream, std::size_t limi
 
 // The PNG's "Recipe" texts, from tEXt, zTXt and iTXt chunks, which must all
 // say the same. The chunks' layout has been checked by libpng already.
-FoundRecipe pngRecipe(const QByteArray &bytes)
+FoundRecipe pngRecipe(std::string_view bytes)
 {
     FoundRecipe found;
-    const QByteArray key = QByteArray(RecipeKey) + '\0';
+    const std::string key = std::string(RecipeKey) + '\0';
     std::size_t unpacked = 0;
-    const auto unpack = [&](QByteArrayView stream) {
+    const auto unpack = [&](std::string_view stream) {
         std::optional<std::string> text = inflateAtMost(stream, LongestRecipe);
         if (text)
             unpacked += text->size();
         return text;
     };
-    qsizetype at = 8; // past the signature
+    std::size_t at = 8; // past the signature
     while (bytes.size() - at >= 12) {
-        const std::uint32_t length = bigEndian32(bytes.constData() + at);
+        const std::uint32_t length = bigEndian32(bytes.data() + at);
         if (length > std::uint32_t(bytes.size() - at - 12))
             break;
-        const QByteArrayView typeAndData(bytes.constData() + at + 4, 4 + qsizetype(length));
-        const QByteArrayView type = typeAndData.first(4);
-        const QByteArrayView data = typeAndData.sliced(4);
-        const std::uint32_t checksum = bigEndian32(bytes.constData() + at + 8 + length);
-        at += 12 + qsizetype(length);
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + std::size_t(length));
+        const std::string_view type = typeAndData.substr(0, 4);
+        const std::string_view data = typeAndData.substr(4);
+        const std::uint32_t checksum = bigEndian32(bytes.data() + at + 8 + length);
+        at += 12 + std::size_t(length);
         if (type == "IEND")
             break;
-        if ((type != "tEXt" && type != "zTXt" && type != "iTXt") || !data.startsWith(key))
+        if ((type != "tEXt" && type != "zTXt" && type != "iTXt") || !data.starts_with(key))
             continue;
         if (crc32(0, reinterpret_cast<const Bytef *>(typeAndData.data()), uInt(typeAndData.size()))
             != checksum) {
             found.damaged("the checksum of its text chunk is wrong");
             return found;
         }
-        const QByteArrayView text = data.sliced(key.size());
-        const auto plain = [](QByteArrayView text) {
+        const std::string_view text = data.substr(key.size());
+        const auto plain = [](std::string_view text) {
             return std::string(text.data(), std::min(std::size_t(text.size()), LongestRecipe));
         };
         std::optional<std::string> recipe;
@@ -151,20 +151,23 @@ FoundRecipe pngRecipe(const QByteArray &bytes)
             recipe = plain(text);
         } else if (type == "zTXt") {
             // The compression method, 0 for zlib, then the stream.
-            if (!text.isEmpty() && text.front() == 0) {
+            if (!text.empty() && text.front() == 0) {
                 why = "its compressed text does not unpack";
-                recipe = unpack(text.sliced(1));
+                recipe = unpack(text.substr(1));
             }
         } else {
             // iTXt: whether the text is compressed and how, the language and
             // the translated key, each ended by a zero, then the text.
-            const qsizetype language = text.size() > 2 ? text.indexOf('\0', 2) : -1;
-            const qsizetype translated = language < 0 ? -1 : text.indexOf('\0', language + 1);
-            const QByteArrayView body =
-                    translated < 0 ? QByteArrayView() : text.sliced(translated + 1);
-            if (translated >= 0 && text.at(0) == 0) {
+            const std::size_t language =
+                    text.size() > 2 ? text.find('\0', 2) : std::string_view::npos;
+            const std::size_t translated = language == std::string_view::npos
+                    ? std::string_view::npos
+                    : text.find('\0', language + 1);
+            const bool found = translated != std::string_view::npos;
+            const std::string_view body = found ? text.substr(translated + 1) : std::string_view();
+            if (found && text[0] == 0) {
                 recipe = plain(body);
-            } else if (translated >= 0 && text.at(0) == 1 && text.at(1) == 0) {
+            } else if (found && text[0] == 1 && text[1] == 0) {
                 why = "its compressed text does not unpack";
                 recipe = unpack(body);
             }
@@ -186,17 +189,17 @@ FoundRecipe pngRecipe(const QByteArray &bytes)
 // libpng reads from this; it gives up by longjmp.
 struct PngInput
 {
-    const QByteArray *bytes;
-    qsizetype at;
+    std::string_view bytes;
+    std::size_t at;
 };
 
 void readFromBytes(png_structp png, png_bytep data, std::size_t length)
 {
     auto *input = static_cast<PngInput *>(png_get_io_ptr(png));
-    if (std::size_t(input->bytes->size() - input->at) < length)
+    if (input->bytes.size() - input->at < length)
         png_error(png, "the PNG picture is cut short");
-    std::memcpy(data, input->bytes->constData() + input->at, length);
-    input->at += qsizetype(length);
+    std::memcpy(data, input->bytes.data() + input->at, length);
+    input->at += length;
 }
 
 // Keeps libpng's first error, to say why a picture could not be read.
@@ -215,7 +218,7 @@ void ignoreWarning(png_structp, png_const_charp) { }
 // size is checked before any pixel is decoded, and every chunk is read, to
 // the end. As with the writer, nothing made after setjmp() needs destroying;
 // `picture` is sized before the rows are read.
-bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
+bool readPngPixels(PngInput *input, Size size, Picture *picture, std::string *error)
 {
     std::array<char, 256> message = {};
     png_structp png =
@@ -228,8 +231,8 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        if (error->isEmpty())
-            *error = QString::fromLatin1(message.data());
+        if (error->empty())
+            *error = message.data();
         return false;
     }
     png_set_read_fn(png, input, readFromBytes);
@@ -261,8 +264,8 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
         for (png_uint_32 y = 0; y < height; ++y)
             png_read_row(png, picture->row(int(y)), nullptr);
     png_read_end(png, nullptr);
-    if (input->at != input->bytes->size()) {
-        *error = bytesAfter(input->bytes->size() - input->at);
+    if (input->at != input->bytes.size()) {
+        *error = bytesAfter(input->bytes.size() - input->at);
         png_longjmp(png, 1);
     }
     png_destroy_read_struct(&png, &info, nullptr);
@@ -271,7 +274,7 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, QString *error)
 
 } // namespace
 
-QByteArray encodePng(const Picture &picture, const std::string &recipe)
+std::string encodePng(const Picture &picture, const std::string &recipe)
 {
     std::string software = Software;
     std::string softwareKey = SoftwareKey;
@@ -287,18 +290,18 @@ QByteArray encodePng(const Picture &picture, const std::string &recipe)
     texts[1].key = recipeKey.data();
     texts[1].text = recipeText.data();
     texts[1].text_length = recipeText.size();
-    QByteArray bytes;
+    std::string bytes;
     // Room for what a shading's noise usually packs to, so that it is seldom moved.
     const std::size_t expected = picture.bgr.size() / 2 + recipe.size() + 1024;
-    bytes.reserve(qsizetype(expected));
+    bytes.reserve(expected);
     writePng(picture, texts.data(), recipe.empty() ? 1 : 2, &bytes);
     return bytes;
 }
 
-ReadPicture readPng(const QByteArray &bytes, Size size)
+ReadPicture readPng(std::string_view bytes, Size size)
 {
     ReadPicture result;
-    PngInput input{ &bytes, 0 };
+    PngInput input{ bytes, 0 };
     Picture picture;
     if (!readPngPixels(&input, size, &picture, &result.error))
         return result;
@@ -306,7 +309,7 @@ ReadPicture readPng(const QByteArray &bytes, Size size)
     FoundRecipe found = pngRecipe(bytes);
     result.recipe = std::move(found.text);
     result.recipeError = found.error;
-    if (!result.recipeError.isEmpty())
+    if (!result.recipeError.empty())
         result.recipe.reset();
     return result;
 }

@@ -2,7 +2,9 @@
 // PPM pictures: binary, 8-bit, with the recipe in a comment.
 #include "codecs.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 namespace picturefile::codecs {
@@ -20,19 +22,29 @@ void swapRedAndBlue(const std::uint8_t *from, std::uint8_t *to, std::size_t size
     }
 }
 
+// The text without the white space around it.
+std::string_view trimmed(std::string_view text)
+{
+    const auto space = [](char c) { return std::isspace(std::uint8_t(c)) != 0; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
 
 // Binary PPM, so that it can carry comments: "P6", the comments, width and
 // height, the largest value, then the rows.
-QByteArray encodePpm(const Picture &picture, const std::string &recipe)
+std::string encodePpm(const Picture &picture, const std::string &recipe)
 {
-    QByteArray bytes = QByteArray("P6\n# ") + Software + '\n';
+    std::string bytes = std::string("P6\n# ") + Software + '\n';
     if (!recipe.empty())
-        bytes += "# " + QByteArray::fromStdString(recipe) + '\n';
-    bytes += QByteArray::number(picture.width) + ' ' + QByteArray::number(picture.height)
-            + "\n255\n";
-    const qsizetype header = bytes.size();
-    bytes.resize(header + qsizetype(picture.bgr.size()));
+        bytes += "# " + recipe + '\n';
+    bytes += std::to_string(picture.width) + ' ' + std::to_string(picture.height) + "\n255\n";
+    const std::size_t header = bytes.size();
+    bytes.resize(header + picture.bgr.size());
     swapRedAndBlue(picture.bgr.data(), reinterpret_cast<std::uint8_t *>(bytes.data() + header),
                    picture.bgr.size());
     return bytes;
@@ -40,33 +52,33 @@ QByteArray encodePpm(const Picture &picture, const std::string &recipe)
 
 // Reads a binary PPM with a maximum of 255, the kind written above; a
 // comment that begins "--shade" is the picture's recipe.
-ReadPicture readPpm(const QByteArray &bytes, Size size)
+ReadPicture readPpm(std::string_view bytes, Size size)
 {
     ReadPicture result;
-    qsizetype at = 2;
+    std::size_t at = 2;
     FoundRecipe found;
     // The header's three numbers, each after white space and comments.
     const auto number = [&]() -> std::optional<int> {
         while (at < bytes.size()) {
-            const char c = bytes.at(at);
+            const char c = bytes[at];
             if (c == '#') {
-                const qsizetype end = bytes.indexOf('\n', at);
-                const QByteArray comment =
-                        bytes.mid(at + 1, (end < 0 ? bytes.size() : end) - at - 1).trimmed();
-                if (comment.startsWith("--shade") && found.error.isEmpty())
-                    found.take(comment.left(qsizetype(LongestRecipe)).toStdString());
-                at = end < 0 ? bytes.size() : end + 1;
+                const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+                const std::string_view comment = trimmed(bytes.substr(at + 1, end - at - 1));
+                if (comment.starts_with("--shade") && found.error.empty())
+                    found.take(std::string(comment.substr(0, LongestRecipe)));
+                at = end == bytes.size() ? end : end + 1;
             } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
                 ++at;
             } else {
                 break;
             }
         }
-        qsizetype end = at;
-        while (end < bytes.size() && end - at < 10 && std::isdigit(uchar(bytes.at(end))))
+        std::size_t end = at;
+        while (end < bytes.size() && end - at < 10 && std::isdigit(std::uint8_t(bytes[end])))
             ++end;
-        bool ok = false;
-        const int value = bytes.mid(at, end - at).toInt(&ok);
+        int value = 0;
+        const auto [stop, error] = std::from_chars(bytes.data() + at, bytes.data() + end, value);
+        const bool ok = end > at && error == std::errc() && stop == bytes.data() + end;
         at = end;
         return ok ? std::optional<int>(value) : std::nullopt;
     };
@@ -83,7 +95,7 @@ ReadPicture readPpm(const QByteArray &bytes, Size size)
         return result;
     }
     ++at; // the one white space before the rows
-    const qsizetype pixelBytes = qsizetype(3) * *width * *height;
+    const std::size_t pixelBytes = std::size_t(3) * std::size_t(*width) * std::size_t(*height);
     if (bytes.size() - at < pixelBytes) {
         result.error = "the PPM picture is cut short";
         return result;
@@ -92,11 +104,11 @@ ReadPicture readPpm(const QByteArray &bytes, Size size)
         result.error = bytesAfter(bytes.size() - at - pixelBytes);
         return result;
     }
-    Picture picture{ *width, *height, std::vector<std::uint8_t>(std::size_t(pixelBytes)) };
-    swapRedAndBlue(reinterpret_cast<const std::uint8_t *>(bytes.constData() + at),
-                   picture.bgr.data(), picture.bgr.size());
+    Picture picture{ *width, *height, std::vector<std::uint8_t>(pixelBytes) };
+    swapRedAndBlue(reinterpret_cast<const std::uint8_t *>(bytes.data() + at), picture.bgr.data(),
+                   picture.bgr.size());
     result.picture = std::move(picture);
-    if (found.error.isEmpty())
+    if (found.error.empty())
         result.recipe = std::move(found.text);
     result.recipeError = found.error;
     return result;

@@ -16,9 +16,9 @@ Picture renderPicture(const shading::Recipe &recipe)
 std::optional<shading::Recipe> recipeOf(const ReadPicture &read, std::string *why)
 {
     if (read.picture.isNull())
-        *why = "cannot read: " + read.error.toStdString();
-    else if (!read.recipeError.isEmpty())
-        *why = read.recipeError.toStdString();
+        *why = "cannot read: " + read.error;
+    else if (!read.recipeError.empty())
+        *why = read.recipeError;
     else if (!read.recipe)
         *why = "carries no recipe";
     else if (std::optional<shading::Recipe> recipe = shading::parseRecipe(*read.recipe, why))

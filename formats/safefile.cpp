@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "safefile.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -11,11 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,29 +29,29 @@ namespace {
 constexpr char TemporaryPrefix[] = ".vellumor-";
 constexpr int TemporaryTries = 100;
 
-bool fail(int error, QString *reason)
+bool fail(int error, std::string *reason)
 {
-    *reason = QString::fromLocal8Bit(std::strerror(error));
+    *reason = std::strerror(error);
     return false;
 }
 
-QByteArray folderOf(const QByteArray &path)
+std::string folderOf(const std::string &path)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
         return ".";
-    return slash == 0 ? QByteArray("/") : path.left(slash);
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // The file a path names once every symbolic link is followed.
-QByteArray resolved(const QByteArray &path)
+std::string resolved(const std::string &path)
 {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
                                                            &std::free);
-    return real ? QByteArray(real.get()) : path;
+    return real ? std::string(real.get()) : path;
 }
 
-bool closeChecked(int fd, QString *reason)
+bool closeChecked(int fd, std::string *reason)
 {
     // After close() the descriptor is gone even when it reports an error.
     if (::close(fd) != 0 && errno != EINTR)
@@ -59,26 +60,26 @@ bool closeChecked(int fd, QString *reason)
 }
 
 // Reads what the descriptor gives, to its end, refusing more than `limit` bytes.
-bool readAll(int fd, qint64 limit, QByteArray *bytes, QString *reason)
+bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason)
 {
     struct stat file = {};
     if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
-        if (file.st_size > limit) {
-            *reason = QString("larger than %1 bytes").arg(limit);
+        if (std::uint64_t(file.st_size) > limit) {
+            *reason = "larger than " + std::to_string(limit) + " bytes";
             return false;
         }
-        bytes->reserve(qsizetype(file.st_size));
+        bytes->reserve(std::size_t(file.st_size));
     }
-    constexpr qsizetype Chunk = 64 << 10;
+    constexpr std::size_t Chunk = 64 << 10;
     for (;;) {
         if (bytes->size() > limit) {
-            *reason = QString("larger than %1 bytes").arg(limit);
+            *reason = "larger than " + std::to_string(limit) + " bytes";
             return false;
         }
-        const qsizetype had = bytes->size();
+        const std::size_t had = bytes->size();
         bytes->resize(had + Chunk);
         const ssize_t got = ::read(fd, bytes->data() + had, Chunk);
-        bytes->resize(had + std::max<qsizetype>(got, 0));
+        bytes->resize(had + std::size_t(std::max<ssize_t>(got, 0)));
         if (got == 0)
             return true;
         if (got < 0 && errno != EINTR)
@@ -88,10 +89,10 @@ bool readAll(int fd, qint64 limit, QByteArray *bytes, QString *reason)
 
 // Opens a file to write it in place: an existing one as it is, as cp does,
 // so that no rule about making files applies; a new one made.
-bool writeInPlace(const QByteArray &bytes, const QByteArray &path, bool exists, QString *reason)
+bool writeInPlace(std::string_view bytes, const std::string &path, bool exists, std::string *reason)
 {
     const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (exists ? 0 : O_CREAT);
-    const int fd = ::open(path.constData(), flags, 0666);
+    const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
         return fail(errno, reason);
     if (!writeAll(fd, bytes, reason)) {
@@ -102,10 +103,17 @@ bool writeInPlace(const QByteArray &bytes, const QByteArray &path, bool exists, 
 }
 
 // A temporary file's name beside `path`.
-QByteArray temporaryName(const QByteArray &path)
+std::string temporaryName(const std::string &path)
 {
-    return folderOf(path) + '/' + TemporaryPrefix
-            + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    std::uint32_t random = 0;
+    if (::getrandom(&random, sizeof random, 0) != sizeof random)
+        random = std::uint32_t(::getpid()) ^ std::uint32_t(std::time(nullptr));
+    std::string name = folderOf(path) + '/' + TemporaryPrefix;
+    do {
+        name += "0123456789abcdefghijklmnopqrstuvwxyz"[random % 36];
+        random /= 36;
+    } while (random != 0);
+    return name;
 }
 
 // While a temporary file has a name, a signal that would end the program
@@ -139,7 +147,7 @@ public:
     // on, the signals remove it. Those signals wait while it is made, so that
     // they neither leave a name made nor remove another's that `make` found.
     template<typename Make>
-    bool name(const QByteArray &name, Make make)
+    bool name(const std::string &name, Make make)
     {
         sigset_t blocked, before;
         sigemptyset(&blocked);
@@ -150,7 +158,7 @@ public:
         const int error = errno;
         if (made) {
             m_name = name;
-            pending.store(m_name.constData());
+            pending.store(m_name.c_str());
         }
         ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
         errno = error;
@@ -173,7 +181,7 @@ private:
         ::raise(signal);
     }
 
-    QByteArray m_name;
+    std::string m_name;
     std::array<struct sigaction, Signals.size()> m_before = {};
     std::array<bool, Signals.size()> m_installed = {};
 };
@@ -182,14 +190,14 @@ std::atomic<const char *> NamedTemporary::pending = nullptr;
 
 // Makes a new file beside `path` with a name held by `guard`, and returns its
 // descriptor, or -1 with errno set.
-int createNamedTemporary(const QByteArray &path, NamedTemporary &guard, QByteArray *temporary)
+int createNamedTemporary(const std::string &path, NamedTemporary &guard, std::string *temporary)
 {
     for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
         *temporary = temporaryName(path);
         int fd = -1;
         // Made with the usual permissions, as a new file of the user's would be.
         guard.name(*temporary, [&] {
-            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+            fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
                         0666);
             return fd >= 0;
         });
@@ -201,7 +209,7 @@ int createNamedTemporary(const QByteArray &path, NamedTemporary &guard, QByteArr
 }
 
 // The replacement keeps the file's permissions and, where allowed, its owner.
-bool keepAttributes(int fd, const struct stat &existing, QString *reason)
+bool keepAttributes(int fd, const struct stat &existing, std::string *reason)
 {
     if (::fchmod(fd, existing.st_mode & 07777) != 0)
         return fail(errno, reason);
@@ -213,7 +221,7 @@ bool keepAttributes(int fd, const struct stat &existing, QString *reason)
 
 // Writes the temporary file's contents, on disk before it takes the old
 // file's place, so that a crash leaves one or the other.
-bool fill(int fd, const QByteArray &bytes, const struct stat *existing, QString *reason)
+bool fill(int fd, std::string_view bytes, const struct stat *existing, std::string *reason)
 {
     bool written = !existing || keepAttributes(fd, *existing, reason);
     written = written && writeAll(fd, bytes, reason);
@@ -225,13 +233,13 @@ bool fill(int fd, const QByteArray &bytes, const struct stat *existing, QString 
 enum class Placed { Done, Failed, InPlace };
 
 // Gives the complete temporary file, named `temporary`, the place of `path`.
-Placed place(const QByteArray &temporary, const QByteArray &path, const struct stat *existing,
-             NamedTemporary &guard, QString *reason)
+Placed place(const std::string &temporary, const std::string &path, const struct stat *existing,
+             NamedTemporary &guard, std::string *reason)
 {
-    const bool renamed = ::rename(temporary.constData(), path.constData()) == 0;
+    const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
     const int error = errno;
     if (!renamed)
-        ::unlink(temporary.constData());
+        ::unlink(temporary.c_str());
     guard.forget();
     if (renamed)
         return Placed::Done;
@@ -247,11 +255,11 @@ Placed place(const QByteArray &temporary, const QByteArray &path, const struct s
 // only once complete: the new file at once by its own name, a replacement
 // for the moment between its naming and its rename. Nothing is tried where
 // the file system or the system cannot make such a file or name it.
-std::optional<Placed> replaceUnnamed(const QByteArray &bytes, const QByteArray &path,
+std::optional<Placed> replaceUnnamed(std::string_view bytes, const std::string &path,
                                      const struct stat *existing, NamedTemporary &guard,
-                                     QString *reason)
+                                     std::string *reason)
 {
-    const int fd = ::open(folderOf(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::nullopt;
     if (!fill(fd, bytes, existing, reason)) {
@@ -260,10 +268,9 @@ std::optional<Placed> replaceUnnamed(const QByteArray &bytes, const QByteArray &
     }
     // Named through /proc, which needs no privilege, as linkat() with
     // AT_EMPTY_PATH would.
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const auto link = [&](const QByteArray &name) {
-        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
-                == 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const auto link = [&](const std::string &name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
     };
     std::optional<Placed> placed;
     if (!existing) {
@@ -271,7 +278,7 @@ std::optional<Placed> replaceUnnamed(const QByteArray &bytes, const QByteArray &
             placed = Placed::Done;
     } else {
         for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
-            const QByteArray temporary = temporaryName(path);
+            const std::string temporary = temporaryName(path);
             if (guard.name(temporary, [&] { return link(temporary); })) {
                 placed = place(temporary, path, existing, guard, reason);
                 break;
@@ -286,10 +293,10 @@ std::optional<Placed> replaceUnnamed(const QByteArray &bytes, const QByteArray &
 }
 
 // The temporary file with a name from the start, where it cannot do without.
-Placed replaceNamed(const QByteArray &bytes, const QByteArray &path, const struct stat *existing,
-                    NamedTemporary &guard, QString *reason)
+Placed replaceNamed(std::string_view bytes, const std::string &path, const struct stat *existing,
+                    NamedTemporary &guard, std::string *reason)
 {
-    QByteArray temporary;
+    std::string temporary;
     const int fd = createNamedTemporary(path, guard, &temporary);
     if (fd < 0) {
         // A file the user may write in a folder they may not: only in place.
@@ -304,15 +311,15 @@ Placed replaceNamed(const QByteArray &bytes, const QByteArray &path, const struc
     else
         ::close(fd);
     if (!written) {
-        ::unlink(temporary.constData());
+        ::unlink(temporary.c_str());
         guard.forget();
         return Placed::Failed;
     }
     return place(temporary, path, existing, guard, reason);
 }
 
-bool replace(const QByteArray &bytes, const QByteArray &path, const struct stat *existing,
-             QString *reason)
+bool replace(std::string_view bytes, const std::string &path, const struct stat *existing,
+             std::string *reason)
 {
     NamedTemporary guard;
     std::optional<Placed> placed = replaceUnnamed(bytes, path, existing, guard, reason);
@@ -331,12 +338,12 @@ bool replace(const QByteArray &bytes, const QByteArray &path, const struct stat 
 
 } // namespace
 
-bool save(const QByteArray &bytes, const QByteArray &path, QString *reason)
+bool save(std::string_view bytes, const std::string &path, std::string *reason)
 {
-    if (path.isEmpty())
+    if (path.empty())
         return fail(ENOENT, reason);
     struct stat target = {};
-    if (::stat(path.constData(), &target) == 0) {
+    if (::stat(path.c_str(), &target) == 0) {
         if (S_ISDIR(target.st_mode))
             return fail(EISDIR, reason);
         if (!S_ISREG(target.st_mode))
@@ -346,15 +353,15 @@ bool save(const QByteArray &bytes, const QByteArray &path, QString *reason)
     if (errno != ENOENT)
         return fail(errno, reason);
     struct stat link = {};
-    if (::lstat(path.constData(), &link) == 0)
+    if (::lstat(path.c_str(), &link) == 0)
         return writeInPlace(bytes, path, false, reason); // a link to a file yet to be made: make it
     return replace(bytes, path, nullptr, reason);
 }
 
-bool writeAll(int fd, const QByteArray &bytes, QString *reason)
+bool writeAll(int fd, std::string_view bytes, std::string *reason)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
+    const char *data = bytes.data();
+    std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
         if (written < 0) {
@@ -363,7 +370,7 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
             return fail(errno, reason);
         }
         data += written;
-        left -= written;
+        left -= std::size_t(written);
     }
     return true;
 }
@@ -371,7 +378,7 @@ bool writeAll(int fd, const QByteArray &bytes, QString *reason)
 namespace {
 
 // What a file is, where it is not a regular file.
-QString kindOf(const struct stat &file)
+const char *kindOf(const struct stat &file)
 {
     if (S_ISDIR(file.st_mode))
         return "a folder";
@@ -384,17 +391,17 @@ QString kindOf(const struct stat &file)
     return "a special file";
 }
 
-bool refuseUnlessRegular(const struct stat &file, QString *reason)
+bool refuseUnlessRegular(const struct stat &file, std::string *reason)
 {
     if (S_ISREG(file.st_mode))
         return true;
-    *reason = "not a regular file but " + kindOf(file);
+    *reason = std::string("not a regular file but ") + kindOf(file);
     return false;
 }
 
 } // namespace
 
-bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason,
+bool readFile(const std::string &path, std::size_t limit, std::string *bytes, std::string *reason,
               Reading reading)
 {
     int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC;
@@ -403,13 +410,13 @@ bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *
         // writer and opening a device may do something; and opened without
         // waiting, in case it was replaced meanwhile.
         struct stat file = {};
-        if (::stat(path.constData(), &file) != 0)
+        if (::stat(path.c_str(), &file) != 0)
             return fail(errno, reason);
         if (!refuseUnlessRegular(file, reason))
             return false;
         flags |= O_NONBLOCK;
     }
-    const int fd = ::open(path.constData(), flags);
+    const int fd = ::open(path.c_str(), flags);
     if (fd < 0)
         return fail(errno, reason);
     bool whole = true;

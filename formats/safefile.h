@@ -23,17 +23,18 @@
 //   - a folder: refused.
 // A failure is reported with the system's reason ("No space left on device").
 
-#include <QByteArray>
-#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace picturefile {
 
 // Writes `bytes` to the file named `path`, as said above; on failure returns
 // false and says why in `reason`.
-bool save(const QByteArray &bytes, const QByteArray &path, QString *reason);
+bool save(std::string_view bytes, const std::string &path, std::string *reason);
 
 // Writes all of `bytes` to the open file descriptor `fd`.
-bool writeAll(int fd, const QByteArray &bytes, QString *reason);
+bool writeAll(int fd, std::string_view bytes, std::string *reason);
 
 // What a reader takes: any file, as cat reads it (a FIFO, a device, standard
 // input), or a regular file alone, anything else refused before it is opened
@@ -43,7 +44,7 @@ enum class Reading { AnyFile, RegularFileOnly };
 
 // Reads the whole file named `path` into `bytes`; refuses one of more than
 // `limit` bytes, and one that `reading` does not take, and says why in `reason`.
-bool readFile(const QByteArray &path, qint64 limit, QByteArray *bytes, QString *reason,
+bool readFile(const std::string &path, std::size_t limit, std::string *bytes, std::string *reason,
               Reading reading = Reading::AnyFile);
 
 } // namespace picturefile

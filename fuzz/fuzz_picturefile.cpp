@@ -10,22 +10,23 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-void check(const QByteArray &bytes, picturefile::Size size)
+void check(std::string_view bytes, picturefile::Size size)
 {
     const picturefile::ReadPicture read = picturefile::decode(bytes, size);
     const picturefile::Picture &picture = read.picture;
     if (picture.isNull()) {
-        if (read.error.isEmpty() || read.recipe)
+        if (read.error.empty() || read.recipe)
             std::abort(); // a refusal says why, and carries nothing
         return;
     }
-    if (!read.error.isEmpty() || picture.width != size.width || picture.height != size.height
+    if (!read.error.empty() || picture.width != size.width || picture.height != size.height
         || picture.bgr.size() != picture.rowBytes() * picture.height)
         std::abort();
-    if (read.recipe && (!read.recipeError.isEmpty() || read.recipe->size() > (1 << 20) + 1))
+    if (read.recipe && (!read.recipeError.empty() || read.recipe->size() > (1 << 20) + 1))
         std::abort(); // a recipe that cannot be trusted is not given, nor one past the longest
     for (picturefile::Format format :
          { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm }) {
@@ -40,7 +41,7 @@ void check(const QByteArray &bytes, picturefile::Size size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     check(bytes, { 3, 2 });
     check(bytes, {});
     return 0;

@@ -2,14 +2,9 @@
 #include "commandline.h"
 
 #include "identity.h"
-#include "picture.h"
 #include "picturefile.h"
-#include "programidentity.h"
 #include "recipe.h"
 #include "shellwords.h"
-
-#include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,115 +21,167 @@ namespace {
 
 constexpr const char *Program = identity::Name;
 
+// The program's own options: the one list that the choice of mode, the
+// parser, the help and the shell's completion go by.
+constexpr std::array Options = {
+    CommandLineOption{ "--shade", "", "R[xN][:r,g,b]",
+                       "Shade N times (1 if xN is left out) with roughness R (0..255) and, if "
+                       "given, the colour r,g,b (each 0..255); repeat for further shadings." },
+    CommandLineOption{ "--output", "", "FILE",
+                       "Write the picture after the shadings before it to FILE, in the format "
+                       "its extension names: .png, .bmp or .ppm (PNG without one); - writes PNG "
+                       "to standard output, and png:-, bmp:- or ppm:- standard output in the "
+                       "format named. One --output may stand anywhere; with several, each "
+                       "writes the picture after the shadings before it." },
+    CommandLineOption{ "--verify", "", "",
+                       "Check that each FILE holds the picture its recipe makes; exit 0 only if "
+                       "every one does." },
+    CommandLineOption{ "--recipe", "", "FILE",
+                       "Print the command line that makes FILE's picture again." },
+    CommandLineOption{ "--help", "-h", "", "Show this help and exit." },
+    CommandLineOption{ "--version", "", "", "Show the version and exit." },
+};
+constexpr const CommandLineOption &Shade = Options[0];
+constexpr const CommandLineOption &Output = Options[1];
+constexpr const CommandLineOption &Verify = Options[2];
+constexpr const CommandLineOption &RecipeOption = Options[3];
+constexpr const CommandLineOption &Help = Options[4];
+constexpr const CommandLineOption &Version = Options[5];
+
+constexpr std::string_view Description =
+        "Paints the picture of a rough, shaded surface. Without options it opens\n"
+        "its windows, on the picture in FILE if one is named, to go on from it;\n"
+        "with --shade and --output it renders the picture without them, the same\n"
+        "bytes on every machine. Every PNG and PPM it writes carries its recipe,\n"
+        "the --shade options that make it again.\n\n"
+        "Examples:\n  vellumor surface.png\n"
+        "  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
+        "  vellumor --verify surface.png\n  vellumor --recipe surface.png";
+constexpr std::string_view FileArgument = "FILE";
+constexpr std::string_view FileArgumentHelp =
+        "A picture vellumor wrote, to open in the windows; with --verify, the picture files "
+        "to check.";
+
+// The option an argument names, however many dashes it is written with, and
+// the value written after "=", if any. `name` is the argument up to "=".
+struct Named
+{
+    const CommandLineOption *option = nullptr;
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+Named named(std::string_view argument)
+{
+    Named result;
+    const std::size_t equals = argument.find('=');
+    result.name = argument.substr(0, equals);
+    if (equals != std::string_view::npos)
+        result.value = argument.substr(equals + 1);
+    const std::string_view bare = result.name.substr(result.name.starts_with("--") ? 2 : 1);
+    for (const CommandLineOption &option : Options)
+        if (option.name.substr(2) == bare
+            || (!option.alias.empty() && option.alias.substr(1) == bare))
+            result.option = &option;
+    return result;
+}
+
 // The options Qt itself takes from a program's arguments, as QGuiApplication,
 // QApplication and the X platform document them: those that take a value,
 // and those that do not. Qt accepts each with one dash or two.
-constexpr std::array QtOptionsWithValue = {
+constexpr std::array<std::string_view, 16> QtOptionsWithValue = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
     "display",     "geometry",           "title",         "icon",   "name",
     "visual",
 };
-constexpr std::array QtFlags = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability"
-};
+constexpr std::array<std::string_view, 6> QtFlags = { "reverse", "widgetcount", "nograb",
+                                                      "dograb",  "sync",        "testability" };
 // Of those, the ones that also take their value after "=".
-constexpr std::array QtOptionsWithAttachedValue = { "style", "stylesheet", "qmljsdebugger" };
+constexpr std::array<std::string_view, 3> QtOptionsWithAttachedValue = { "style", "stylesheet",
+                                                                         "qmljsdebugger" };
 
 // How many arguments, the option's own included, a Qt option takes; 0 for none of Qt's.
-int qtOptionLength(QStringView argument)
+int qtOptionLength(std::string_view argument)
 {
-    if (!argument.startsWith(u'-'))
+    if (!argument.starts_with('-'))
         return 0;
-    argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
-    for (const char *name : QtOptionsWithAttachedValue)
-        if (argument.startsWith(QLatin1String(name) + u'='))
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    for (std::string_view name : QtOptionsWithAttachedValue)
+        if (argument.starts_with(name) && argument.substr(name.size()).starts_with('='))
             return 1;
-    for (const char *name : QtFlags)
-        if (argument == QLatin1String(name))
+    for (std::string_view name : QtFlags)
+        if (argument == name)
             return 1;
-    for (const char *name : QtOptionsWithValue)
-        if (argument == QLatin1String(name))
+    for (std::string_view name : QtOptionsWithValue)
+        if (argument == name)
             return 2;
     return 0;
 }
 
-// The program's own options, and those of them that may take their value after "=".
-constexpr std::array OwnOptions = { "--shade", "--output", "--recipe", "--verify",
-                                    "-h",      "--help",   "--version" };
-constexpr std::array OwnOptionsWithValue = { "--shade=", "--output=", "--recipe=" };
-
-bool isOwnOption(QStringView argument)
+// Whether the argument is one of the program's own options as written: its
+// name or alias exactly, or, where it takes a value, its name and "=".
+bool isOwnOption(std::string_view argument)
 {
-    for (const char *name : OwnOptions)
-        if (argument == QLatin1String(name))
-            return true;
-    for (const char *name : OwnOptionsWithValue)
-        if (argument.startsWith(QLatin1String(name)))
-            return true;
-    return false;
+    return std::any_of(Options.begin(), Options.end(), [argument](const CommandLineOption &option) {
+        return argument == option.name || (!option.alias.empty() && argument == option.alias)
+                || (!option.value.empty() && argument.starts_with(option.name)
+                    && argument.substr(option.name.size()).starts_with('='));
+    });
 }
 
-// Whether `output` names standard output: "-", or a format and "-" ("ppm:-").
-bool namesStandardOutput(const QString &output)
+// Whether the argument takes the one after it as its value: one of the
+// program's options that take a value, written without "=", or Qt's.
+bool takesNext(std::string_view argument)
 {
-    return output == u"-" || (output.endsWith(u":-") && !output.contains(u'/'));
+    return std::any_of(Options.begin(), Options.end(),
+                       [argument](const CommandLineOption &option) {
+                           return !option.value.empty() && argument == option.name;
+                       })
+            || qtOptionLength(argument) == 2;
 }
 
-// The format that standard output named so is to be written in: PNG for "-",
-// else the one named, whatever its case; none for a format not written.
-std::optional<picturefile::Format> standardOutputFormat(const QString &output)
+// The program's long options written with one dash ("-output"), which would
+// be taken as they stand in one place and refused in another: they are
+// refused wherever they stand, so that none is half understood. Values of
+// the options that take one are passed over.
+std::optional<std::string_view> singleDashOption(const Arguments &arguments)
 {
-    if (output == u"-")
-        return picturefile::Format::Png;
-    const QString name = output.chopped(2).toLower();
-    for (picturefile::Format format :
-         { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm })
-        if (name.toLatin1() == picturefile::extension(format).mid(1))
-            return format;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--")
+            break;
+        if (takesNext(argument)) {
+            ++i;
+            continue;
+        }
+        if (!argument.starts_with('-') || argument.starts_with("--"))
+            continue;
+        const std::string_view name = argument.substr(1, argument.find('=') - 1);
+        if (std::any_of(Options.begin(), Options.end(), [name](const CommandLineOption &option) {
+                return option.name.substr(2) == name;
+            }))
+            return argument;
+    }
     return std::nullopt;
 }
 
-// Options are made afresh for each parser: QCommandLineParser keeps pointers to none of them.
-struct Options
+// Words wrapped into lines of at most `width` characters, broken at spaces.
+std::vector<std::string_view> wrapped(std::string_view text, std::size_t width)
 {
-    QCommandLineOption shade{ "shade",
-                              "Shade N times (1 if xN is left out) with roughness R (0..255) "
-                              "and, if given, the colour r,g,b (each 0..255); repeat for further "
-                              "shadings.",
-                              "R[xN][:r,g,b]" };
-    QCommandLineOption output{ "output",
-                               "Write the picture after the last shading to FILE, in the format "
-                               "its extension names: .png, .bmp or .ppm (PNG without one); - "
-                               "writes PNG to standard output, and png:-, bmp:- or ppm:- "
-                               "standard output in the format named.",
-                               "FILE" };
-    QCommandLineOption verify{ "verify",
-                               "Check that each FILE holds the picture its recipe makes; exit 0 "
-                               "only if every one does." };
-    QCommandLineOption recipe{ "recipe", "Print the command line that makes FILE's picture again.",
-                               "FILE" };
-    QCommandLineOption help{ { "h", "help" }, "Show this help and exit." };
-    QCommandLineOption version{ "version", "Show the version and exit." };
-
-    void addTo(QCommandLineParser &parser) const
-    {
-        parser.setApplicationDescription(
-                "Paints the picture of a rough, shaded surface. Without options it opens\n"
-                "its windows, on the picture in FILE if one is named, to go on from it;\n"
-                "with --shade and --output it renders the picture without them, the same\n"
-                "bytes on every machine. Every PNG and PPM it writes carries its recipe,\n"
-                "the --shade options that make it again.\n\n"
-                "Examples:\n  vellumor surface.png\n"
-                "  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
-                "  vellumor --verify surface.png\n  vellumor --recipe surface.png");
-        parser.addPositionalArgument("FILE",
-                                     "A picture vellumor wrote, to open in the windows; with "
-                                     "--verify, the picture files to check.",
-                                     "[FILE...]");
-        parser.addOptions({ shade, output, verify, recipe, help, version });
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.size();
+        if (end > width) {
+            end = text.rfind(' ', width);
+            if (end == std::string_view::npos || end == 0)
+                end = std::min(text.find(' '), text.size());
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
-};
+    return lines;
+}
 
 // The first failure to write standard output, as errno said it; 0 for none.
 int outputError = 0;
@@ -144,11 +192,6 @@ void printLine(std::FILE *stream, std::string_view line)
             && std::fputc('\n', stream) != EOF;
     if (!written && stream == stdout && outputError == 0)
         outputError = errno != 0 ? errno : EIO;
-}
-
-void printLine(std::FILE *stream, const QString &text)
-{
-    printLine(stream, text.toLocal8Bit().toStdString());
 }
 
 // Whatever was printed to standard output reached it: 0, or 1 after saying
@@ -165,177 +208,283 @@ int checkStandardOutput()
     return 1;
 }
 
-} // namespace
-
-namespace {
-
-// The program's long options written with one dash ("-output"), which Qt's
-// parser would take as they stand in one place and refuse in another: they
-// are refused wherever they stand, so that none is half understood. Values
-// of the options that take one are passed over.
-std::optional<QString> singleDashOption(const QStringList &arguments)
+// Whether `output` names standard output: "-", or a format and "-" ("ppm:-").
+bool namesStandardOutput(std::string_view output)
 {
-    constexpr std::array LongNames = { "shade", "output", "verify", "recipe", "help", "version" };
-    constexpr std::array TakingValues = { "--shade", "--output", "--recipe" };
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--")
-            break;
-        if (std::any_of(TakingValues.begin(), TakingValues.end(),
-                        [&](const char *name) { return argument == QLatin1String(name); })
-            || qtOptionLength(argument) == 2) {
-            ++i;
-            continue;
-        }
-        if (!argument.startsWith(u'-') || argument.startsWith(u"--"))
-            continue;
-        const QStringView name = QStringView(argument).mid(1).split(u'=').front();
-        for (const char *own : LongNames)
-            if (name == QLatin1String(own))
-                return argument;
-    }
+    return output == "-" || (output.ends_with(":-") && output.find('/') == std::string_view::npos);
+}
+
+// The format that standard output named so is to be written in: PNG for "-",
+// else the one named, whatever its case; none for a format not written.
+std::optional<picturefile::Format> standardOutputFormat(std::string_view output)
+{
+    if (output == "-")
+        return picturefile::Format::Png;
+    std::string name(output.substr(0, output.size() - 2));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    for (picturefile::Format format :
+         { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm })
+        if ("." + name == picturefile::extension(format))
+            return format;
     return std::nullopt;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
 }
 
 } // namespace
 
-Mode chooseMode(const QStringList &arguments, QString *error)
+std::span<const CommandLineOption> commandLineOptions()
 {
-    if (const std::optional<QString> option = singleDashOption(arguments)) {
-        *error = QString("unknown option '%1' (the program's own options begin with two dashes: "
-                         "'-%1')")
-                         .arg(*option);
+    return Options;
+}
+
+Arguments argumentsOf(int argc, char *argv[])
+{
+    return Arguments(argv, argv + argc);
+}
+
+Mode chooseMode(const Arguments &arguments, std::string *error)
+{
+    if (const std::optional<std::string_view> option = singleDashOption(arguments)) {
+        *error = "unknown option " + quoted(*option)
+                + " (the program's own options begin with two dashes: "
+                + quoted("-" + std::string(*option)) + ")";
         return Mode::Wrong;
     }
     // A picture to open in the windows: one argument that is no option, or
     // what follows "--".
-    QStringList pictures;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
+    std::vector<std::string_view> pictures;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (isOwnOption(argument))
             return Mode::CommandLine;
-        if (argument == u"--") {
-            pictures += arguments.mid(i + 1);
+        if (argument == "--") {
+            pictures.insert(pictures.end(), arguments.begin() + std::ptrdiff_t(i) + 1,
+                            arguments.end());
             break;
         }
-        if (!argument.startsWith(u'-')) {
-            pictures << argument;
+        if (!argument.starts_with('-')) {
+            pictures.push_back(argument);
             continue;
         }
         const int length = qtOptionLength(argument);
         if (length == 0) {
-            *error = QString("unknown option '%1'").arg(argument);
+            *error = "unknown option " + quoted(argument);
             return Mode::Wrong;
         }
-        if (i + length > arguments.size()) {
-            *error = QString("the option '%1' needs a value").arg(argument);
+        if (i + std::size_t(length) > arguments.size()) {
+            *error = "the option " + quoted(argument) + " needs a value";
             return Mode::Wrong;
         }
-        i += length - 1;
+        i += std::size_t(length) - 1;
     }
     if (pictures.size() > 1) {
-        *error = QString("unexpected argument '%1': the windows open one picture")
-                         .arg(pictures.at(1));
+        *error = "unexpected argument " + quoted(pictures[1]) + ": the windows open one picture";
         return Mode::Wrong;
     }
     return Mode::Windows;
 }
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const Arguments &arguments)
 {
     CommandLine result;
-    const Options options;
-    QCommandLineParser parser;
-    options.addTo(parser);
-    // "-platform" is one unknown option, not the eight letters p, l, a, t, f, o, r, m.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(arguments)) {
-        result.error = parser.errorText();
-        if (result.error.endsWith(u'.'))
-            result.error.chop(1);
+    // One pass over the arguments: the options given, in order, with their
+    // values, and the arguments that are no option.
+    struct Given
+    {
+        const CommandLineOption *option;
+        std::string_view value;
+    };
+    std::vector<Given> given;
+    std::vector<std::string_view> positional;
+    std::vector<std::string_view> unknown;
+    std::string valueError; // the last option given without its value, or with one it does not take
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const Named option = named(argument);
+        if (!option.option) {
+            unknown.push_back(option.name.substr(option.name.starts_with("--") ? 2 : 1));
+        } else if (option.option->value.empty()) {
+            if (option.value)
+                valueError = "Unexpected value after " + quoted(option.name);
+            else
+                given.push_back({ option.option, {} });
+        } else if (option.value) {
+            given.push_back({ option.option, *option.value });
+        } else if (i + 1 < arguments.size()) {
+            given.push_back({ option.option, arguments[++i] });
+        } else {
+            valueError = "Missing value after " + quoted(option.name);
+        }
+    }
+    if (!valueError.empty()) {
+        result.error = valueError;
         return result;
     }
-    if (parser.isSet(options.help)) {
+    if (!unknown.empty()) {
+        result.error = unknown.size() == 1 ? "Unknown option " + quoted(unknown.front())
+                                           : "Unknown options: ";
+        for (std::size_t i = 0; unknown.size() > 1 && i < unknown.size(); ++i)
+            result.error += (i > 0 ? ", " : "") + std::string(unknown[i]);
+        return result;
+    }
+
+    const auto values = [&given](const CommandLineOption &option) {
+        std::vector<std::string_view> found;
+        for (const Given &one : given)
+            if (one.option == &option)
+                found.push_back(one.value);
+        return found;
+    };
+    const auto isSet = [&given](const CommandLineOption &option) {
+        return std::any_of(given.begin(), given.end(),
+                           [&option](const Given &one) { return one.option == &option; });
+    };
+    if (isSet(Help)) {
         result.action = CommandLine::Action::Help;
         return result;
     }
-    if (parser.isSet(options.version)) {
+    if (isSet(Version)) {
         result.action = CommandLine::Action::Version;
         return result;
     }
-    const QStringList shadings = parser.values(options.shade);
-    const QStringList outputs = parser.values(options.output);
-    const QStringList recipes = parser.values(options.recipe);
-    const QStringList files = parser.positionalArguments();
-    if (parser.isSet(options.verify)) {
-        if (!shadings.isEmpty() || !outputs.isEmpty() || !recipes.isEmpty())
-            result.error = QString("--verify takes picture files and no other option");
-        else if (files.isEmpty())
-            result.error = QString("--verify needs at least one FILE");
+    const std::vector<std::string_view> shadings = values(Shade);
+    const std::vector<std::string_view> outputs = values(Output);
+    const std::vector<std::string_view> recipes = values(RecipeOption);
+    if (isSet(Verify)) {
+        if (!shadings.empty() || !outputs.empty() || !recipes.empty())
+            result.error = "--verify takes picture files and no other option";
+        else if (positional.empty())
+            result.error = "--verify needs at least one FILE";
         else
             result.action = CommandLine::Action::Verify;
-        result.files = files;
+        result.files.assign(positional.begin(), positional.end());
         return result;
     }
-    if (!recipes.isEmpty()) {
-        if (recipes.size() > 1 || !shadings.isEmpty() || !outputs.isEmpty() || !files.isEmpty())
-            result.error = QString("--recipe takes one FILE and no other option");
+    if (!recipes.empty()) {
+        if (recipes.size() > 1 || !shadings.empty() || !outputs.empty() || !positional.empty())
+            result.error = "--recipe takes one FILE and no other option";
         else
             result.action = CommandLine::Action::ShowRecipe;
-        result.files = recipes;
+        result.files.assign(recipes.begin(), recipes.end());
         return result;
     }
-    if (!files.isEmpty()) {
-        result.error = QString("unexpected argument '%1'").arg(files.first());
+    if (!positional.empty()) {
+        result.error = "unexpected argument " + quoted(positional.front());
         return result;
     }
-    if (shadings.isEmpty() || outputs.isEmpty()) {
-        result.error = shadings.isEmpty() ? QString("--output needs at least one --shade")
-                                          : QString("--shade needs --output FILE");
+    if (shadings.empty() || outputs.empty()) {
+        result.error = shadings.empty() ? "--output needs at least one --shade"
+                                        : "--shade needs --output FILE";
         return result;
     }
-    if (outputs.size() > 1 || outputs.first().isEmpty()) {
-        result.error = QString("--output takes one file name");
-        return result;
-    }
-    // Standard output as "-", PNG, or with its format named before it, as
-    // shell users know it: "ppm:-", "png:-", "bmp:-".
-    const bool piped = namesStandardOutput(outputs.first());
-    if (piped) {
-        const std::optional<picturefile::Format> format = standardOutputFormat(outputs.first());
-        if (!format) {
-            result.error = QString("unsupported format '%1': use png:-, bmp:- or ppm:-")
-                                   .arg(outputs.first());
+    for (std::string_view output : outputs) {
+        CommandLine::Output written;
+        written.name = output;
+        if (output.empty()) {
+            result.error = "--output takes one file name";
             return result;
         }
-        result.format = *format;
-    } else {
-        const QByteArray name = outputs.first().toLocal8Bit();
-        const std::optional<picturefile::Format> format = picturefile::formatFor(name);
-        if (!format) {
-            result.error = picturefile::unsupportedFormat(name);
+        // Standard output as "-", PNG, or with its format named before it, as
+        // shell users know it: "ppm:-", "png:-", "bmp:-".
+        if (namesStandardOutput(output)) {
+            const std::optional<picturefile::Format> format = standardOutputFormat(output);
+            if (!format) {
+                result.error =
+                        "unsupported format " + quoted(output) + ": use png:-, bmp:- or ppm:-";
+                return result;
+            }
+            written.format = *format;
+            written.name = "-";
+        } else if (const std::optional<picturefile::Format> format =
+                           picturefile::formatFor(output)) {
+            written.format = *format;
+        } else {
+            result.error = picturefile::unsupportedFormat(output);
             return result;
         }
-        result.format = *format;
+        result.outputs.push_back(std::move(written));
     }
-    for (const QString &text : shadings) {
-        std::string error;
-        if (!result.recipe.addShade(text.toStdString(), &error)) {
-            result.error = QString::fromStdString(error);
-            return result;
+    // With one --output, every shading; with several, each takes those before it.
+    shading::Recipe recipe;
+    std::size_t output = 0;
+    for (const Given &one : given) {
+        if (one.option == &Shade) {
+            std::string error;
+            if (!recipe.addShade(std::string(one.value), &error)) {
+                result.error = error;
+                return result;
+            }
+        } else if (one.option == &Output && outputs.size() > 1) {
+            if (recipe.empty()) {
+                result.error = "--output " + quoted(one.value)
+                        + " comes before any --shade: with several --output, each writes the "
+                          "shadings before it";
+                return result;
+            }
+            result.outputs[output++].recipe = recipe;
         }
     }
-    result.output = piped ? QString("-") : outputs.first();
+    if (outputs.size() == 1) {
+        result.outputs.front().recipe = recipe;
+    } else if (recipe.shadings() != result.outputs.back().recipe.shadings()) {
+        result.error = "a --shade comes after the last --output: with several --output, each "
+                       "writes the shadings before it";
+        return result;
+    }
     result.action = CommandLine::Action::Render;
     return result;
 }
 
-QString commandLineHelp()
+std::string commandLineHelp()
 {
-    const Options options;
-    QCommandLineParser parser;
-    options.addTo(parser);
-    return parser.helpText();
+    // Each option, or the argument, named in a column as wide as the widest,
+    // and its help beside it, wrapped to 79 columns.
+    const auto names = [](const CommandLineOption &option) {
+        std::string names = option.alias.empty()
+                ? std::string(option.name)
+                : std::string(option.alias) + ", " + std::string(option.name);
+        if (!option.value.empty())
+            names += " <" + std::string(option.value) + ">";
+        return names;
+    };
+    std::size_t column = FileArgument.size();
+    for (const CommandLineOption &option : Options)
+        column = std::max(column, names(option).size());
+    const std::size_t indent = 2 + column + 2;
+    const auto entry = [indent](std::string_view name, std::string_view help) {
+        std::string text = "  " + std::string(name);
+        text.append(indent - text.size(), ' ');
+        const std::vector<std::string_view> lines = wrapped(help, 79 - indent);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                text.append(indent, ' ');
+            text += std::string(lines[i]) + '\n';
+        }
+        return text;
+    };
+    std::string help = "Usage: " + std::string(Program) + " [options] [" + std::string(FileArgument)
+            + "...]\n" + std::string(Description) + "\n\nOptions:\n";
+    for (const CommandLineOption &option : Options)
+        help += entry(names(option), option.help);
+    help += "\nArguments:\n" + entry(FileArgument, FileArgumentHelp);
+    return help;
 }
 
 Verdict verify(std::string_view file, const picturefile::ReadPicture &read)
@@ -350,11 +499,11 @@ Verdict verify(std::string_view file, const picturefile::ReadPicture &read)
              true };
 }
 
-QString wrongArguments(const QString &error)
+std::string wrongArguments(std::string_view error)
 {
-    return QString("%1: %2 (usage: %1 --shade R[xN][:r,g,b] [--shade ...] --output FILE; "
-                   "%1 --help tells more)")
-            .arg(Program, error);
+    return std::string(Program) + ": " + std::string(error) + " (usage: " + Program
+            + " --shade R[xN][:r,g,b] [--shade ...] --output FILE; " + Program
+            + " --help tells more)";
 }
 
 void holdClosedStandardStreams()
@@ -370,45 +519,11 @@ void holdClosedStandardStreams()
 
 namespace {
 
-// The bytes the user gave for the option `name` (such as "--output"), exactly:
-// decoding them as text could change a name that is not valid in the locale's
-// encoding.
-QByteArray optionBytes(int argc, char *argv[], const QByteArray &name)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--")
-            break;
-        if (argument == "--shade")
-            ++i;
-        else if (argument == name && i + 1 < argc)
-            return argv[i + 1];
-        else if (argument.startsWith(name + '='))
-            return argument.mid(name.size() + 1);
-    }
-    return {};
-}
-
-// The file names --verify was given, as bytes, in order.
-QList<QByteArray> fileBytes(int argc, char *argv[])
-{
-    QList<QByteArray> files;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (options && argument == "--")
-            options = false;
-        else if (!options || argument != "--verify")
-            files << argument;
-    }
-    return files;
-}
-
-int verifyFiles(int argc, char *argv[])
+int verifyFiles(const std::vector<std::string> &files)
 {
     int status = 0;
-    for (const QByteArray &file : fileBytes(argc, argv)) {
-        const Verdict verdict = verify(file.toStdString(), picturefile::read(file));
+    for (const std::string &file : files) {
+        const Verdict verdict = verify(file, picturefile::read(file));
         printLine(stdout, verdict.line);
         if (!verdict.matches)
             status = 1;
@@ -416,49 +531,58 @@ int verifyFiles(int argc, char *argv[])
     return status;
 }
 
-int showRecipe(const QByteArray &file)
+int showRecipe(const std::string &file)
 {
     std::string why;
     const std::optional<shading::Recipe> recipe =
             picturefile::recipeOf(picturefile::read(file), &why);
     if (!recipe) {
-        printLine(stderr,
-                  std::string(Program) + ": " + shading::shellQuoted(file.toStdString()) + ": "
-                          + why);
+        printLine(stderr, std::string(Program) + ": " + shading::shellQuoted(file) + ": " + why);
         return 1;
     }
-    printLine(stdout, shading::commandLineFor(*recipe, file.toStdString()));
+    printLine(stdout, shading::commandLineFor(*recipe, file));
     return 0;
+}
+
+// Writes one picture where it goes; false after saying why not.
+bool write(const CommandLine::Output &output)
+{
+    const picturefile::Picture picture = picturefile::renderPicture(output.recipe);
+    const std::string recipe = output.recipe.text();
+    std::string reason;
+    const bool written = output.name == "-"
+            ? picturefile::writeAll(STDOUT_FILENO,
+                                    picturefile::encode(picture, output.format, recipe), &reason)
+            : picturefile::savePicture(picture, output.format, recipe, output.name, &reason);
+    if (!written)
+        printLine(stderr,
+                  std::string(Program) + ": cannot write "
+                          + (output.name == "-" ? std::string("standard output") : output.name)
+                          + ": " + reason);
+    return written;
 }
 
 } // namespace
 
-int runCommandLine(int argc, char *argv[])
+int runCommandLine(const Arguments &arguments)
 {
-    // The help names the program, not the path it was started by.
-    std::vector<char *> arguments(argv, argv + argc);
-    std::string name = identity::Name;
-    arguments.front() = name.data();
-    int count = argc;
-    const QCoreApplication application(count, arguments.data());
-    setProgramIdentity();
-    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         printLine(stdout, commandLineHelp());
         return checkStandardOutput();
     case CommandLine::Action::Version:
-        printLine(stdout, QString("%1 %2").arg(Program, QCoreApplication::applicationVersion()));
+        printLine(stdout, identity::NameAndVersion);
         return checkStandardOutput();
     case CommandLine::Action::Fail:
         printLine(stderr, wrongArguments(commandLine.error));
         return 2;
     case CommandLine::Action::Verify: {
-        const int status = verifyFiles(argc, argv);
+        const int status = verifyFiles(commandLine.files);
         return checkStandardOutput() != 0 ? 1 : status;
     }
     case CommandLine::Action::ShowRecipe: {
-        const int status = showRecipe(optionBytes(argc, argv, "--recipe"));
+        const int status = showRecipe(commandLine.files.front());
         return checkStandardOutput() != 0 ? 1 : status;
     }
     case CommandLine::Action::Render:
@@ -467,23 +591,9 @@ int runCommandLine(int argc, char *argv[])
 
     // A reader that goes away is a failure to write, said as such, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    const picturefile::Picture picture = picturefile::renderPicture(commandLine.recipe);
-    const std::string recipe = commandLine.recipe.text();
-    QString reason;
-    QString target;
-    bool written = false;
-    if (commandLine.output == u"-") {
-        target = "standard output";
-        written = picturefile::writeAll(
-                STDOUT_FILENO, picturefile::encode(picture, commandLine.format, recipe), &reason);
-    } else {
-        const QByteArray path = optionBytes(argc, argv, "--output");
-        target = QString::fromLocal8Bit(path);
-        written = picturefile::savePicture(picture, commandLine.format, recipe, path, &reason);
-    }
-    if (!written) {
-        printLine(stderr, QString("%1: cannot write %2: %3").arg(Program, target, reason));
-        return 1;
-    }
-    return 0;
+    int status = 0;
+    for (const CommandLine::Output &output : commandLine.outputs)
+        if (!write(output))
+            status = 1;
+    return status;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The command line: rendering a picture without windows, help and version.
+// The command line: rendering pictures without windows, help and version.
 //
-//   vellumor --shade R[xN][:r,g,b] [--shade ...] --output FILE
+//   vellumor --shade R[xN][:r,g,b] [--shade ...] --output FILE [...]
 //   vellumor --verify FILE...
 //   vellumor --recipe FILE
 //
@@ -12,48 +12,70 @@
 // shading without a colour keeps the one before, the first one the start
 // colour, as the control panel does. The picture after the last shading is
 // written to FILE (PNG, BMP or PPM by its extension; "-" is PNG on standard
-// output). The bytes are those the windows show after the same clicks.
+// output, "ppm:-" and the like another format there). With several
+// --output, each writes the picture after the shadings before it. The bytes
+// are those the windows show after the same clicks.
 //
 // Only the program's own options (--shade, --output, --verify, --recipe,
 // -h/--help, --version) mean the command line. Without them the program opens
 // its windows, on the one picture file named if there is one, and passes Qt's
-// own options (-platform, -style, -session, ...) on to Qt.
+// own options (-platform, -style, -session, ...) on to Qt. Arguments are
+// bytes throughout, as the system gives them, and the command line runs
+// without Qt: one table of options (commandLineOptions()) gives the choice
+// of mode, the parser and the help.
 
 #include "picturefile.h"
 #include "recipe.h"
 #include "recipefile.h"
 
-#include <QString>
-#include <QStringList>
-
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// One of the program's own options.
+struct CommandLineOption
+{
+    std::string_view name; // "--shade"
+    std::string_view alias; // "-h", or empty
+    std::string_view value; // what it takes, as the help names it; empty for nothing
+    std::string_view help;
+};
+std::span<const CommandLineOption> commandLineOptions();
+
+// The arguments, the program's name first.
+using Arguments = std::vector<std::string_view>;
+Arguments argumentsOf(int argc, char *argv[]);
 
 struct CommandLine
 {
     enum class Action { Help, Version, Render, Verify, ShowRecipe, Fail };
 
+    // A picture to write: the shadings that make it, and where it goes.
+    struct Output
+    {
+        shading::Recipe recipe;
+        std::string name; // as given; "-" for standard output
+        picturefile::Format format = picturefile::Format::Png;
+    };
+
     Action action = Action::Fail;
-    shading::Recipe recipe; // Render: the shadings, in order
-    QString output; // Render
-    picturefile::Format format = picturefile::Format::Png; // Render
-    QStringList files; // Verify and ShowRecipe
-    QString error; // one line, for Fail
+    std::vector<Output> outputs; // Render, in the order given
+    std::vector<std::string> files; // Verify and ShowRecipe
+    std::string error; // one line, for Fail
 };
 
 enum class Mode { Windows, CommandLine, Wrong };
 
-// Whether the arguments, the program's name first, ask for the windows or
-// the command line; Wrong, saying why in `error`, for an argument that is
-// neither the program's nor Qt's.
-Mode chooseMode(const QStringList &arguments, QString *error);
+// Whether the arguments ask for the windows or the command line; Wrong,
+// saying why in `error`, for an argument that is neither the program's nor Qt's.
+Mode chooseMode(const Arguments &arguments, std::string *error);
 
-// Reads the arguments, the program's name first.
-CommandLine parseCommandLine(const QStringList &arguments);
-QString commandLineHelp();
+CommandLine parseCommandLine(const Arguments &arguments);
+std::string commandLineHelp();
 
 // The line, with the usage, for wrong arguments.
-QString wrongArguments(const QString &error);
+std::string wrongArguments(std::string_view error);
 
 // Standard input, output and error that the caller closed stay closed: their
 // places are held by a file that refuses the use, so that no file the program
@@ -70,6 +92,6 @@ struct Verdict
 };
 Verdict verify(std::string_view file, const picturefile::ReadPicture &read);
 
-// Does what the arguments ask and returns the exit status: 0 done, 1 the
+// Does what the arguments ask and returns the exit status: 0 done, 1 a
 // picture could not be written, 2 the arguments are wrong.
-int runCommandLine(int argc, char *argv[]);
+int runCommandLine(const Arguments &arguments);

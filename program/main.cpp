@@ -59,7 +59,8 @@ int openWindows(int argc, char *argv[])
         return 1;
     }
     // Only the module built with this program has this entry.
-    const auto entry = reinterpret_cast<WindowsEntryFunction>(::dlsym(module, WindowsEntry));
+    const auto entry =
+            reinterpret_cast<WindowsEntryFunction>(::dlsym(module, identity::WindowsEntry));
     if (!entry) {
         std::fprintf(
                 stderr,
@@ -77,17 +78,16 @@ int main(int argc, char *argv[])
 {
     holdClosedStandardStreams();
 
-    // The program's own options mean the command line, which needs no display;
-    // anything else is for the windows, and Qt takes its own options from it.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QString error;
+    // The program's own options mean the command line, which needs no display
+    // and no Qt; anything else is for the windows, and Qt takes its own
+    // options from it.
+    const Arguments arguments = argumentsOf(argc, argv);
+    std::string error;
     switch (chooseMode(arguments, &error)) {
     case Mode::CommandLine:
-        return runCommandLine(argc, argv);
+        return runCommandLine(arguments);
     case Mode::Wrong:
-        std::fputs(qPrintable(wrongArguments(error) + u'\n'), stderr);
+        std::fprintf(stderr, "%s\n", wrongArguments(error).c_str());
         return 2;
     case Mode::Windows:
         break;

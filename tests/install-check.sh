@@ -46,14 +46,26 @@ done
 entry="vellumor_open_windows_$(echo "$("$root/bin/vellumor" --version)" | cut -d' ' -f2 | tr . _)"
 exports=$(nm -D --defined-only "$module" | awk '{ print $3 }')
 [ "$exports" = "$entry" ] || { echo "the module exports: $exports"; exit 1; }
-# The command line starts without the windows' libraries: the program needs
-# Qt Core and no Qt Gui or Widgets, which only its module loads.
+# The command line starts without Qt: the program needs no Qt library, which
+# only its module loads, and none is mapped on any of the command line's
+# paths (the loader's own list of the files it opens).
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'; }
-needed "$root/bin/vellumor" | grep -qx 'libQt6Core.so.6' || { echo "the program needs no Qt Core"; exit 1; }
-if needed "$root/bin/vellumor" | grep -E 'libQt6(Gui|Widgets)'; then
-    echo "the program itself needs the windows' libraries"
+if needed "$root/bin/vellumor" | grep -E 'libQt6'; then
+    echo "the program itself needs Qt's libraries"
     exit 1
 fi
+"$root/bin/vellumor" --shade 20 --output "$destdir/x.ppm"
+for run in "--shade 20 --output $destdir/x.png" "--shade 20 --output ppm:-" "--verify $destdir/x.ppm" \
+    "--recipe $destdir/x.ppm" "--help" "--version" "--bogus"; do
+    # shellcheck disable=SC2086 # the words of the run
+    files=$(LD_DEBUG=files "$root/bin/vellumor" $run 2>&1 >/dev/null | grep -o 'file=[^ ;]*' || true)
+    # (The loader does say what it maps: libpng, which the program needs.)
+    echo "$files" | grep -q 'file=libpng' || { echo "LD_DEBUG=files said nothing of vellumor $run"; exit 1; }
+    if echo "$files" | grep 'libQt6'; then
+        echo "vellumor $run maps Qt"
+        exit 1
+    fi
+done
 needed "$module" | grep -qx 'libQt6Widgets.so.6' \
     || { echo "the windows' module needs no Qt Widgets"; exit 1; }
 # Started from another folder, it opens its windows: the module loads and

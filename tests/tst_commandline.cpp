@@ -19,6 +19,21 @@ Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
+// The arguments as the program gets them, its name first.
+std::vector<std::string> argumentBytes(const QStringList &arguments)
+{
+    std::vector<std::string> bytes{ "vellumor" };
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toStdString());
+    return bytes;
+}
+
+CommandLine parsed(const QStringList &arguments)
+{
+    const std::vector<std::string> bytes = argumentBytes(arguments);
+    return parseCommandLine(Arguments(bytes.begin(), bytes.end()));
+}
+
 // Whether this machine lets the test mount a small file system of its own.
 bool canMountFileSystems()
 {
@@ -45,6 +60,8 @@ private slots:
     void renderToFile_data();
     void renderToFile();
     void renderToStandardOutput();
+    void severalOutputs();
+    void optionsTable();
     void pipesInTheFormatNamed_data();
     void pipesInTheFormatNamed();
     void outputTargets_data();
@@ -89,11 +106,12 @@ void tst_CommandLine::parse()
     QFETCH(QStringList, arguments);
     QFETCH(QString, recipe);
     QFETCH(QString, output);
-    const CommandLine commandLine = parseCommandLine(QStringList{ "vellumor" } + arguments);
-    QCOMPARE(commandLine.error, QString());
+    const CommandLine commandLine = parsed(arguments);
+    QCOMPARE(commandLine.error, std::string());
     QCOMPARE(commandLine.action, CommandLine::Action::Render);
-    QCOMPARE(QString::fromStdString(commandLine.recipe.text()), recipe);
-    QCOMPARE(commandLine.output, output);
+    QCOMPARE(commandLine.outputs.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(commandLine.outputs.front().recipe.text()), recipe);
+    QCOMPARE(QString::fromStdString(commandLine.outputs.front().name), output);
 }
 
 void tst_CommandLine::badArguments_data()
@@ -113,7 +131,10 @@ void tst_CommandLine::badArguments_data()
     QTest::newRow("no shade")                        << QStringList{ out, "a.png" } << "--output needs";
     QTest::newRow("no output")                       << QStringList{ "--shade", "20" } << "--shade needs";
     QTest::newRow("shade without value")             << QStringList{ out, "a.png", "--shade" } << "shade";
-    QTest::newRow("two outputs")                     << QStringList{ "--shade", "1", out, "a.png", out, "b.png" } << "one file";
+    QTest::newRow("output before any shade")         << QStringList{ out, "a.png", "--shade", "1", out, "b.png" }
+                                                     << "--output 'a.png' comes before any --shade";
+    QTest::newRow("shade after the last output")     << QStringList{ "--shade", "1", out, "a.png", out, "b.png", "--shade", "2" }
+                                                     << "a --shade comes after the last --output";
     QTest::newRow("unknown option")                  << QStringList{ "--bogus" } << "bogus";
     QTest::newRow("jpg")                             << QStringList{ "--shade", "1", out, "a.jpg" } << "unsupported format '.jpg': use .png, .bmp or .ppm";
     QTest::newRow("gif, upper case")                 << QStringList{ "--shade", "1", out, "A.GIF" } << "unsupported format '.GIF'";
@@ -134,9 +155,9 @@ void tst_CommandLine::badArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const CommandLine commandLine = parseCommandLine(QStringList{ "vellumor" } + arguments);
+    const CommandLine commandLine = parsed(arguments);
     QCOMPARE(commandLine.action, CommandLine::Action::Fail);
-    QVERIFY2(commandLine.error.contains(error), qPrintable(commandLine.error));
+    QVERIFY2(QString::fromStdString(commandLine.error).contains(error), commandLine.error.c_str());
 
     // The real program: exit status 2, one line on stderr, nothing written.
     const Run run = runProgram(arguments, m_folder.path());
@@ -192,6 +213,50 @@ void tst_CommandLine::renderToStandardOutput()
     MemorySurface surface;
     shading::shadeArea(noise, 0, { 255, 255, 255 }, surface);
     QCOMPARE(bgrBytes(QImage::fromData(run.out, "PNG")), surface.bytes);
+}
+
+// Each --output writes the picture after the shadings before it, as a run
+// of its own would, with its own recipe.
+void tst_CommandLine::severalOutputs()
+{
+    const QString folder = m_folder.path();
+    const Run run = runProgram({ "--shade", "20", "--output", "a.png", "--shade", "30:1,2,3",
+                                 "--output", "b.ppm", "--output", "bmp:-" },
+                               folder);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(fileBytes(m_folder.filePath("a.png")), commandLineFile({ "20" }, "a.png"));
+    QCOMPARE(fileBytes(m_folder.filePath("b.ppm")), commandLineFile({ "20", "30:1,2,3" }, "b.ppm"));
+    QCOMPARE(run.out, commandLineFile({ "20", "30:1,2,3" }, "b.bmp"));
+    QCOMPARE(runProgram({ "--recipe", "a.png" }, folder).out,
+             QByteArray("vellumor --shade 20 --output a.png\n"));
+    QCOMPARE(runProgram({ "--recipe", "b.ppm" }, folder).out,
+             QByteArray("vellumor --shade 20 --shade 30:1,2,3 --output b.ppm\n"));
+}
+
+// The one table of options is what the help lists and the shell completes.
+void tst_CommandLine::optionsTable()
+{
+    const QString help = QString::fromStdString(commandLineHelp());
+    QFile completion(COMPLETION);
+    QVERIFY(completion.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(completion.readAll());
+    const QRegularExpressionMatch words =
+            QRegularExpression("compgen -W '(--[^']*)'").match(script);
+    QVERIFY(words.hasMatch());
+    QStringList names;
+    for (const CommandLineOption &option : commandLineOptions()) {
+        const QString name = QString::fromUtf8(option.name.data(), qsizetype(option.name.size()));
+        names << name;
+        QString entry = "  "
+                + (option.alias.empty()
+                           ? QString()
+                           : QString::fromUtf8(option.alias.data(), qsizetype(option.alias.size()))
+                                   + ", ")
+                + name;
+        QVERIFY2(help.contains("\n" + entry + " "), qPrintable(entry));
+    }
+    QCOMPARE(words.captured(1).split(' '), names);
 }
 
 void tst_CommandLine::pipesInTheFormatNamed_data()
@@ -381,9 +446,10 @@ void tst_CommandLine::chooseMode()
     QFETCH(QStringList, arguments);
     QFETCH(Mode, mode);
     QFETCH(QString, error);
-    QString said;
-    QCOMPARE(::chooseMode(QStringList{ "vellumor" } + arguments, &said), mode);
-    QCOMPARE(said, error);
+    std::string said;
+    const std::vector<std::string> bytes = argumentBytes(arguments);
+    QCOMPARE(::chooseMode(Arguments(bytes.begin(), bytes.end()), &said), mode);
+    QCOMPARE(QString::fromStdString(said), error);
     if (mode != Mode::Wrong)
         return;
     // The real program, without a display: the argument is what it names.

@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "picturebytes.h"
 #include "picturefile.h"
+#include "qtformats.h"
 #include "recipe.h"
 #include "recipefile.h"
 
@@ -62,13 +63,12 @@ void tst_Formats::filesReadBack()
     QFETCH(int, height);
     const picturefile::Picture picture =
             topLeft(picturefile::renderPicture(parsed("--shade 60:10,200,90")), width, height);
-    const QByteArray bytes = picturefile::encode(picture, format, "--shade 60:10,200,90");
+    const QByteArray bytes = encoded(picture, format, "--shade 60:10,200,90");
     const QString path = m_folder.filePath("read-back");
     QVERIFY(writeAll(path, bytes));
 
-    const picturefile::ReadPicture read =
-            picturefile::read(QFile::encodeName(path), { width, height });
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const picturefile::ReadPicture read = picturefile::read(pathBytes(path), { width, height });
+    QVERIFY2(read.error.empty(), read.error.c_str());
     QCOMPARE(read.picture.width, width);
     QCOMPARE(read.picture.height, height);
     QVERIFY(read.picture == picture);
@@ -89,8 +89,8 @@ void tst_Formats::pngKinds()
 {
     QFETCH(QString, file);
     const QString path = QStringLiteral(PICTURES "/") + file;
-    const picturefile::ReadPicture read = picturefile::read(QFile::encodeName(path), { 3, 2 });
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const picturefile::ReadPicture read = picturefile::read(pathBytes(path), { 3, 2 });
+    QVERIFY2(read.error.empty(), read.error.c_str());
     QCOMPARE(read.picture.width, 3);
     QCOMPARE(read.picture.height, 2);
     QCOMPARE(read.picture.bgr, bgrBytes(QImage(path)));

@@ -7,6 +7,7 @@
 #include "memorysurface.h"
 #include "panelfixture.h"
 #include "picturefile.h"
+#include "qtformats.h"
 #include "recipe.h"
 #include "recipefile.h"
 
@@ -309,7 +310,7 @@ void tst_History::openGoesOn()
     const QString path = m_folder.filePath("made.png");
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
                                      picturefile::Format::Png, parsed(recipe).text(),
-                                     QFile::encodeName(path), nullptr));
+                                     pathBytes(path), nullptr));
     TControlPanel &panel = *m_fixture.panel;
     m_fixture.open(path);
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
@@ -360,12 +361,12 @@ void tst_History::openRefuses_data()
     const picturefile::Picture picture = picturefile::renderPicture(parsed(recipe));
     picturefile::Picture changed = picture;
     changed.bgr[3 * 1000] ^= 1;
-    QByteArray damaged = picturefile::encode(picture, picturefile::Format::Png, recipe);
+    QByteArray damaged = encoded(picture, picturefile::Format::Png, recipe);
     damaged[damaged.indexOf("Recipe") + 8] ^= 1;
     // clang-format off
-    QTest::newRow("no recipe")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
+    QTest::newRow("no recipe")      << encoded(picture, picturefile::Format::Png) << "carries no recipe";
     QTest::newRow("damaged recipe") << damaged << "its recipe is damaged: the checksum of its text chunk is wrong";
-    QTest::newRow("changed pixels") << picturefile::encode(changed, picturefile::Format::Ppm, recipe)
+    QTest::newRow("changed pixels") << encoded(changed, picturefile::Format::Ppm, recipe)
                                     << "differs from its recipe in 1 pixel";
     QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP or PPM picture";
     // clang-format on
@@ -418,8 +419,8 @@ void tst_History::stepsAreHeard()
     const QByteArray name = QFile::encodeName(m_folder.path()) + "/not text \377.ppm";
     const char *recipe = "--shade 9:0,0,255";
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
-                                     picturefile::Format::Ppm, parsed(recipe).text(), name,
-                                     nullptr));
+                                     picturefile::Format::Ppm, parsed(recipe).text(),
+                                     name.toStdString(), nullptr));
     m_fixture.open(name);
     QCOMPARE(m_fixture.shownPicture(), made(recipe));
     QCOMPARE(lastAnnouncement(drawing),
@@ -455,7 +456,7 @@ void tst_History::commandsInBothWindows()
     QCOMPARE(m_fixture.drawing()->windowTitle(), title);
     const QString path = m_folder.filePath("named.png");
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed("--shade 3")),
-                                     picturefile::Format::Png, "--shade 3", QFile::encodeName(path),
+                                     picturefile::Format::Png, "--shade 3", pathBytes(path),
                                      nullptr));
     m_fixture.open(path);
     QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
@@ -493,8 +494,8 @@ void tst_History::pasteGoesOn()
         // What Copy Picture puts there: the very bytes of Save's PNG.
         auto *data = new QMimeData;
         data->setData("image/png",
-                      picturefile::encode(picturefile::renderPicture(parsed(recipe)),
-                                          picturefile::Format::Png, recipe));
+                      encoded(picturefile::renderPicture(parsed(recipe)), picturefile::Format::Png,
+                              recipe));
         QGuiApplication::clipboard()->setMimeData(data);
     } else {
         QGuiApplication::clipboard()->setText(copied);
@@ -553,7 +554,7 @@ void tst_History::drops()
     const QString path = m_folder.filePath("dropped.png");
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
                                      picturefile::Format::Png, parsed(recipe).text(),
-                                     QFile::encodeName(path), nullptr));
+                                     pathBytes(path), nullptr));
     QWidget *widget = target == "drawing" ? static_cast<QWidget *>(m_fixture.drawing())
             : target == "panel"           ? static_cast<QWidget *>(m_fixture.panel.get())
                                           : m_fixture.child<QWidget>(qPrintable(target));
@@ -622,8 +623,8 @@ void tst_History::outsideTextShownAsItStands_data()
     // A no-break space parts no words of a recipe, and is white space to markup.
     const QString markup = QString::fromUtf8("<b>x</b><a\u00a0href=https://example.org>repair</a>");
     const QByteArray withMarkup =
-            picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
-                                picturefile::Format::Png, "--shade " + markup.toStdString());
+            encoded(picturefile::renderPicture(parsed("--shade 1")), picturefile::Format::Png,
+                    "--shade " + markup.toStdString());
     // clang-format off
     QTest::newRow("name")        << markup << QByteArray() << "cannot read: No such file or directory";
     QTest::newRow("recipe word") << "a.png" << withMarkup

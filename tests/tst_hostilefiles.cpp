@@ -9,6 +9,7 @@
 #include "filebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
+#include "qtformats.h"
 #include "recipe.h"
 
 #include <QTest>
@@ -144,9 +145,9 @@ void tst_HostileFiles::initTestCase()
     const std::optional<shading::Recipe> recipe = shading::parseRecipe(Recipe, &error);
     QVERIFY(recipe);
     m_picture = picturefile::renderPicture(*recipe);
-    m_png = picturefile::encode(m_picture, picturefile::Format::Png, Recipe);
-    m_bare = picturefile::encode(m_picture, picturefile::Format::Png);
-    m_ppm = picturefile::encode(m_picture, picturefile::Format::Ppm, Recipe);
+    m_png = encoded(m_picture, picturefile::Format::Png, Recipe);
+    m_bare = encoded(m_picture, picturefile::Format::Png);
+    m_ppm = encoded(m_picture, picturefile::Format::Ppm, Recipe);
     QVERIFY(writeAll(m_folder.filePath("good.png"), m_png));
     QVERIFY(writeAll(m_folder.filePath("good.ppm"), m_ppm));
     const MeasuredRun good = measured({ "--verify", "good.png" }, m_folder.path());

@@ -7,6 +7,7 @@
 #include "picturebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
+#include "qtformats.h"
 #include "recipefile.h"
 
 #include "spinedit.h"
@@ -228,13 +229,13 @@ void tst_Picture::failedSaveKeepsExistingFile()
     rlimit small = unlimited;
     small.rlim_cur = 16;
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    QString reason;
+    std::string reason;
     const bool saved = picturefile::savePicture(picture, picturefile::Format::Png, recipe.text(),
-                                                QFile::encodeName(path), &reason);
+                                                pathBytes(path), &reason);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     ::signal(SIGXFSZ, previousHandler);
     QVERIFY(!saved);
-    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(reason, std::string(std::strerror(EFBIG)));
     // What was there is there, whole, and nothing else is left behind.
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("what was there"));

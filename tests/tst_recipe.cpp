@@ -8,6 +8,7 @@
 #include "picturebytes.h"
 #include "picturefile.h"
 #include "programrun.h"
+#include "qtformats.h"
 #include "recipe.h"
 #include "shellwords.h"
 
@@ -137,8 +138,8 @@ void tst_Recipe::longRunsStayShort()
     QCOMPARE(parsed(QString::fromStdString(text)), alternating);
     QVERIFY(text.size() > 100000);
     const picturefile::Picture picture = picturefile::renderPicture(alternating);
-    const QByteArray bare = picturefile::encode(picture, picturefile::Format::Png);
-    const QByteArray carrying = picturefile::encode(picture, picturefile::Format::Png, text);
+    const QByteArray bare = encoded(picture, picturefile::Format::Png);
+    const QByteArray carrying = encoded(picture, picturefile::Format::Png, text);
     QVERIFY2(carrying.size() - bare.size() < 4096,
              qPrintable(QString::number(carrying.size() - bare.size())));
     // And it still reads back, and renders the same picture.
@@ -270,7 +271,7 @@ void tst_Recipe::printedLinesRun()
     QVERIFY2(ran.exitCode == 0, ran.err.constData());
     const picturefile::Picture picture = picturefile::renderPicture(history);
     QCOMPARE(fileBytes(m_folder.filePath("out.png")),
-             picturefile::encode(picture, picturefile::Format::Png, text));
+             encoded(picture, picturefile::Format::Png, text));
 }
 
 void tst_Recipe::roundTrip_data()
@@ -332,26 +333,26 @@ void tst_Recipe::verify_data()
     pixel[0] ^= 1;
     const QByteArray hostile = "--shade " + QByteArray("9").repeated(2 << 20);
     // clang-format off
-    QTest::newRow("matches, png")         << picturefile::encode(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
-    QTest::newRow("matches, ppm")         << picturefile::encode(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
-    QTest::newRow("one pixel changed")    << picturefile::encode(changed, picturefile::Format::Png, text)
+    QTest::newRow("matches, png")         << encoded(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
+    QTest::newRow("matches, ppm")         << encoded(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
+    QTest::newRow("one pixel changed")    << encoded(changed, picturefile::Format::Png, text)
                                           << "differs from its recipe in 1 pixel";
-    QTest::newRow("another recipe")       << picturefile::encode(picture, picturefile::Format::Ppm, "--shade 20x3")
+    QTest::newRow("another recipe")       << encoded(picture, picturefile::Format::Ppm, "--shade 20x3")
                                           << "differs from its recipe in ";
-    QTest::newRow("recipe stripped")      << picturefile::encode(picture, picturefile::Format::Png) << "carries no recipe";
-    QTest::newRow("bmp")                  << picturefile::encode(picture, picturefile::Format::Bmp, text) << "carries no recipe";
-    QTest::newRow("other size")           << picturefile::encode(topLeft(picture, 10, 20), picturefile::Format::Png, text)
+    QTest::newRow("recipe stripped")      << encoded(picture, picturefile::Format::Png) << "carries no recipe";
+    QTest::newRow("bmp")                  << encoded(picture, picturefile::Format::Bmp, text) << "carries no recipe";
+    QTest::newRow("other size")           << encoded(topLeft(picture, 10, 20), picturefile::Format::Png, text)
                                           << "cannot read: a picture of 10 x 20 pixels, not 256 x 256";
-    QTest::newRow("garbage recipe")       << picturefile::encode(picture, picturefile::Format::Png, "$(reboot)")
+    QTest::newRow("garbage recipe")       << encoded(picture, picturefile::Format::Png, "$(reboot)")
                                           << "cannot read: its recipe is wrong: expected --shade and its value, found '$(reboot)'";
-    QTest::newRow("many megabytes, ppm")  << picturefile::encode(picture, picturefile::Format::Ppm, hostile.toStdString())
+    QTest::newRow("many megabytes, ppm")  << encoded(picture, picturefile::Format::Ppm, hostile.toStdString())
                                           << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
-    QTest::newRow("many megabytes, png")  << picturefile::encode(picture, picturefile::Format::Png, hostile.toStdString())
+    QTest::newRow("many megabytes, png")  << encoded(picture, picturefile::Format::Png, hostile.toStdString())
                                           << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
-    QTest::newRow("larger than any")      << picturefile::encode(picture, picturefile::Format::Ppm, hostile.repeated(2).toStdString())
+    QTest::newRow("larger than any")      << encoded(picture, picturefile::Format::Ppm, hostile.repeated(2).toStdString())
                                           << "cannot read: larger than 4194304 bytes";
     QTest::newRow("not a picture")        << QByteArray("hello") << "cannot read: ";
-    QTest::newRow("cut short")            << picturefile::encode(picture, picturefile::Format::Ppm, text).left(1000)
+    QTest::newRow("cut short")            << encoded(picture, picturefile::Format::Ppm, text).left(1000)
                                           << "cannot read: the PPM picture is cut short";
     // clang-format on
 }
@@ -372,8 +373,8 @@ void tst_Recipe::verify()
 void tst_Recipe::verifyExitStatus()
 {
     // One line a file, in order; 0 only when every one matches.
-    const QByteArray good = picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
-                                                picturefile::Format::Png, "--shade 1");
+    const QByteArray good = encoded(picturefile::renderPicture(parsed("--shade 1")),
+                                    picturefile::Format::Png, "--shade 1");
     QVERIFY(writeAll(m_folder.filePath("good.png"), good));
     const Run all = runProgram({ "--verify", "good.png", "good.png" }, m_folder.path());
     QCOMPARE(all.exitCode, 0);
@@ -387,9 +388,9 @@ void tst_Recipe::verifyExitStatus()
 
 void tst_Recipe::recipeOfFileWithoutOne()
 {
-    QVERIFY(writeAll(m_folder.filePath("plain.bmp"),
-                     picturefile::encode(picturefile::renderPicture(parsed("--shade 1")),
-                                         picturefile::Format::Bmp)));
+    QVERIFY(writeAll(
+            m_folder.filePath("plain.bmp"),
+            encoded(picturefile::renderPicture(parsed("--shade 1")), picturefile::Format::Bmp)));
     const Run run = runProgram({ "--recipe", "plain.bmp" }, m_folder.path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());

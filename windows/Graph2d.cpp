@@ -298,7 +298,8 @@ QMimeData *TDraw2D::pictureData() const
     auto *data = new QMimeData;
     data->setImageData(image().convertToFormat(QImage::Format_RGB888));
     data->setData("image/png",
-                  picturefile::encode(picture(), picturefile::Format::Png, recipeText()));
+                  QByteArray::fromStdString(
+                          picturefile::encode(picture(), picturefile::Format::Png, recipeText())));
     return data;
 }
 
@@ -335,9 +336,11 @@ void TDraw2D::dragPicture()
         m_dragFolder = std::make_unique<QTemporaryDir>();
     const QString name = pictureName();
     const QString path = m_dragFolder->filePath(name);
-    QString reason;
+    const QByteArray png = data->data("image/png");
+    std::string reason;
     if (m_dragFolder->isValid()
-        && picturefile::save(data->data("image/png"), QFile::encodeName(path), &reason))
+        && picturefile::save(std::string_view(png.constData(), std::size_t(png.size())),
+                             QFile::encodeName(path).toStdString(), &reason))
         data->setUrls({ QUrl::fromLocalFile(path) });
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
@@ -366,7 +369,8 @@ void TDraw2D::savePictureAs()
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &chosen) {
         for (const auto &[format, filter] : filters)
             if (filter == chosen)
-                dialog.setDefaultSuffix(picturefile::extension(format).mid(1));
+                dialog.setDefaultSuffix(
+                        QString::fromStdString(picturefile::extension(format).substr(1)));
     });
     // The picture's own name, where it was opened from a file.
     dialog.selectFile(pictureName());
@@ -374,9 +378,9 @@ void TDraw2D::savePictureAs()
         return;
 
     const QString fileName = dialog.selectedFiles().constFirst();
-    const QByteArray path = QFile::encodeName(fileName);
+    const std::string path = QFile::encodeName(fileName).toStdString();
     const std::optional<picturefile::Format> format = picturefile::formatFor(path);
-    QString reason;
+    std::string reason;
     if (!format)
         reason = picturefile::unsupportedFormat(path);
     else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason)) {
@@ -386,5 +390,5 @@ void TDraw2D::savePictureAs()
     }
     throw Failure(
             tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-            tr("Why: %1.").arg(reason));
+            tr("Why: %1.").arg(QString::fromLocal8Bit(reason)));
 }

@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int argc, char *argv[])
+__attribute__((visibility("default"))) int vellumor_windows_entry(int argc, char *argv[])
 {
     const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"),
                                                qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
@@ -52,4 +52,4 @@ extern "C" __attribute__((visibility("default"))) int VELLUMOR_WINDOWS_ENTRY(int
 }
 
 // The entry's type and name are those the program looks up.
-static_assert(std::is_same_v<decltype(&VELLUMOR_WINDOWS_ENTRY), WindowsEntryFunction>);
+static_assert(std::is_same_v<decltype(&vellumor_windows_entry), WindowsEntryFunction>);
