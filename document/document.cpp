@@ -105,7 +105,7 @@ void Document::open(const QByteArray &path)
     const QString file = QFile::decodeName(path);
     if (!checked.recipe)
         throw Failure(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(file)),
-                      tr("vellumor goes on only from the PNG and PPM pictures it wrote, which "
+                      tr("vellumor goes on only from the PNG, PPM and PGM pictures it wrote, which "
                          "carry the shadings that made them.\n\nWhy: %1.")
                               .arg(QString::fromStdString(checked.why)));
     rememberFolderOf(file);

@@ -67,6 +67,8 @@ ReadPicture readPng(std::string_view bytes, Size size);
 std::string encodeBmp(const Picture &picture);
 ReadPicture readBmp(std::string_view bytes, Size size);
 std::string encodePpm(const Picture &picture, const std::string &recipe);
+std::string encodePgm(const Picture &picture, const std::string &recipe);
+// Reads a PPM or a PGM.
 ReadPicture readPpm(std::string_view bytes, Size size);
 
 } // namespace picturefile::codecs

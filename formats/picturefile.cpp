@@ -36,7 +36,7 @@ std::optional<Format> formatFor(std::string_view fileName)
     std::string suffix(name.substr(dot));
     for (char &c : suffix)
         c = char(std::tolower(std::uint8_t(c)));
-    for (Format format : { Format::Png, Format::Bmp, Format::Ppm })
+    for (Format format : Formats)
         if (suffix == extension(format))
             return format;
     return std::nullopt;
@@ -48,7 +48,7 @@ std::string unsupportedFormat(std::string_view fileName)
     const std::size_t dot = name.rfind('.');
     return "unsupported format '"
             + std::string(dot == std::string_view::npos ? name : name.substr(dot))
-            + "': use .png, .bmp or .ppm";
+            + "': use .png, .bmp, .ppm or .pgm";
 }
 
 std::string extension(Format format)
@@ -58,10 +58,20 @@ std::string extension(Format format)
         return ".bmp";
     case Format::Ppm:
         return ".ppm";
+    case Format::Pgm:
+        return ".pgm";
     case Format::Png:
         break;
     }
     return ".png";
+}
+
+bool isGrey(const Picture &picture)
+{
+    for (std::size_t i = 0; i + 2 < picture.bgr.size(); i += 3)
+        if (picture.bgr[i] != picture.bgr[i + 1] || picture.bgr[i] != picture.bgr[i + 2])
+            return false;
+    return true;
 }
 
 std::string encode(const Picture &picture, Format format, const std::string &recipe)
@@ -73,6 +83,8 @@ std::string encode(const Picture &picture, Format format, const std::string &rec
         return codecs::encodeBmp(picture);
     case Format::Ppm:
         return codecs::encodePpm(picture, recipe);
+    case Format::Pgm:
+        return isGrey(picture) ? codecs::encodePgm(picture, recipe) : std::string();
     case Format::Png:
         break;
     }
@@ -94,19 +106,23 @@ ReadPicture decode(std::string_view bytes, Size size)
         result.error = "larger than " + std::to_string(MaxFileSize) + " bytes";
         return result;
     }
-    if (bytes.starts_with("P6"))
+    if (bytes.starts_with("P6") || bytes.starts_with("P5"))
         return codecs::readPpm(bytes, size);
     if (bytes.starts_with("BM"))
         return codecs::readBmp(bytes, size);
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
         return codecs::readPng(bytes, size);
-    result.error = "not a PNG, BMP or PPM picture";
+    result.error = "not a PNG, BMP, PPM or PGM picture";
     return result;
 }
 
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const std::string &path, std::string *reason)
 {
+    if (format == Format::Pgm && !isGrey(picture)) {
+        *reason = "a PGM picture holds grey alone, and this one is in colour";
+        return false;
+    }
     const std::string bytes = encode(picture, format, recipe);
     if (bytes.empty()) {
         *reason = "the picture is empty";

@@ -6,9 +6,10 @@
 // putting them where the user asked (safefile.h).
 //
 // The file name's extension chooses the format, whatever its case: ".png",
-// ".bmp" or ".ppm" (binary); a name without one is PNG, and any other is
-// refused. Every format holds the 8-bit red, green and blue of each pixel
-// exactly, so a written picture decodes to the very bytes that were shaded.
+// ".bmp", ".ppm" or ".pgm" (binary, the last for grey pictures alone); a name
+// without one is PNG, and any other is refused. Every format holds the 8-bit
+// red, green and blue of each pixel exactly (a PGM the one grey of each), so
+// a written picture decodes to the very bytes that were shaded.
 // The bytes depend on the picture alone: the resolution is fixed, and no
 // time or varying text is written, so the window's Save, the clipboard and
 // the command line give the same file for the same clicks.
@@ -26,7 +27,9 @@
 
 namespace picturefile {
 
-enum class Format { Png, Bmp, Ppm };
+enum class Format { Png, Bmp, Ppm, Pgm };
+// Every format, in the order the program names them.
+constexpr Format Formats[] = { Format::Png, Format::Bmp, Format::Ppm, Format::Pgm };
 
 // A picture as it goes into a file: rows of blue, green, red bytes, the top
 // row first, with nothing between them, as the drawing surface lays them out.
@@ -49,17 +52,21 @@ struct Picture
 Picture fromSurface(const std::uint8_t *bgrRows, int width, int height, std::size_t stride);
 
 // The format the name's extension asks for; none for an extension that is
-// not ".png", ".bmp" or ".ppm".
+// not ".png", ".bmp", ".ppm" or ".pgm".
 std::optional<Format> formatFor(std::string_view fileName);
 // What to tell the user when formatFor() has none.
 std::string unsupportedFormat(std::string_view fileName);
-// ".png", ".bmp" or ".ppm".
+// ".png", ".bmp", ".ppm" or ".pgm".
 std::string extension(Format format);
+
+// Whether every pixel is grey, red, green and blue alike: what a PGM holds.
+bool isGrey(const Picture &picture);
 
 // The bytes of the picture's file in `format`. A PNG carries the program's
 // name and version and the picture's recipe (shading/recipe.h) in text
-// chunks, "Software" and "Recipe", compressed when long; a PPM carries them in
-// header comments; a BMP has no place for them.
+// chunks, "Software" and "Recipe", compressed when long; a PPM or PGM carries
+// them in header comments; a BMP has no place for them. A PGM holds grey
+// pictures alone: nothing (empty) for another.
 std::string encode(const Picture &picture, Format format, const std::string &recipe = {});
 
 // The size of the pictures read back: the program's own, 256 x 256, unless
@@ -71,14 +78,14 @@ struct Size
 };
 
 // A picture file read back: a PNG of any kind, a BMP of 24-bit pixels as
-// written here, or a binary PPM of 8-bit colours, of the size asked for.
+// written here, or a binary PPM or PGM of 8 bits, of the size asked for.
 // The header is read first, and a picture of another size is refused before
 // any pixel is decoded; a file larger than MaxFileSize is not read at all, so
 // reading any file takes a few MiB and milliseconds at most. A file cut short
 // or with bytes after its picture is refused too.
 //
 // The recipe is read from a PNG's "Recipe" text (tEXt, zTXt or iTXt chunks)
-// and from a PPM comment that begins "--shade". A file may repeat its recipe,
+// and from a PPM or PGM comment that begins "--shade". A file may repeat its recipe,
 // but one that carries two different recipes carries none that can be
 // trusted, and neither can a damaged one (a text chunk whose checksum is
 // wrong, or whose compressed text does not unpack): `recipeError` says so.

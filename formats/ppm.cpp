@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// PPM pictures: binary, 8-bit, with the recipe in a comment.
+// PPM and PGM pictures: binary, 8-bit, with the recipe in a comment.
 #include "codecs.h"
 
 #include <algorithm>
@@ -35,14 +35,21 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-// Binary PPM, so that it can carry comments: "P6", the comments, width and
-// height, the largest value, then the rows.
-std::string encodePpm(const Picture &picture, const std::string &recipe)
+// The header of a binary PPM ("P6") or PGM ("P5"), which can carry comments:
+// the magic number, the comments, width and height, the largest value.
+std::string netpbmHeader(const char *magic, const Picture &picture, const std::string &recipe)
 {
-    std::string bytes = std::string("P6\n# ") + Software + '\n';
+    std::string bytes = std::string(magic) + "\n# " + Software + '\n';
     if (!recipe.empty())
         bytes += "# " + recipe + '\n';
     bytes += std::to_string(picture.width) + ' ' + std::to_string(picture.height) + "\n255\n";
+    return bytes;
+}
+
+// Binary PPM: the header, then the rows of red, green and blue.
+std::string encodePpm(const Picture &picture, const std::string &recipe)
+{
+    std::string bytes = netpbmHeader("P6", picture, recipe);
     const std::size_t header = bytes.size();
     bytes.resize(header + picture.bgr.size());
     swapRedAndBlue(picture.bgr.data(), reinterpret_cast<std::uint8_t *>(bytes.data() + header),
@@ -50,10 +57,23 @@ std::string encodePpm(const Picture &picture, const std::string &recipe)
     return bytes;
 }
 
-// Reads a binary PPM with a maximum of 255, the kind written above; a
-// comment that begins "--shade" is the picture's recipe.
+// Binary PGM: the header, then the rows of grey, one byte a pixel.
+std::string encodePgm(const Picture &picture, const std::string &recipe)
+{
+    std::string bytes = netpbmHeader("P5", picture, recipe);
+    const std::size_t header = bytes.size();
+    bytes.resize(header + picture.bgr.size() / 3);
+    for (std::size_t i = 0; i < picture.bgr.size() / 3; ++i)
+        bytes[header + i] = char(picture.bgr[3 * i]);
+    return bytes;
+}
+
+// Reads a binary PPM or PGM with a maximum of 255, the kinds written above;
+// a comment that begins "--shade" is the picture's recipe.
 ReadPicture readPpm(std::string_view bytes, Size size)
 {
+    const bool grey = bytes.starts_with("P5");
+    const char *kind = grey ? "PGM" : "PPM";
     ReadPicture result;
     std::size_t at = 2;
     FoundRecipe found;
@@ -87,7 +107,8 @@ ReadPicture readPpm(std::string_view bytes, Size size)
     const std::optional<int> maximum = number();
     if (!width || !height || !maximum || *width <= 0 || *height <= 0 || *maximum != 255
         || at >= bytes.size()) {
-        result.error = "not a PPM picture of 8-bit colours";
+        result.error =
+                grey ? "not a PGM picture of 8-bit greys" : "not a PPM picture of 8-bit colours";
         return result;
     }
     if (*width != size.width || *height != size.height) {
@@ -95,18 +116,23 @@ ReadPicture readPpm(std::string_view bytes, Size size)
         return result;
     }
     ++at; // the one white space before the rows
-    const std::size_t pixelBytes = std::size_t(3) * std::size_t(*width) * std::size_t(*height);
+    const std::size_t pixels = std::size_t(*width) * std::size_t(*height);
+    const std::size_t pixelBytes = (grey ? 1 : 3) * pixels;
     if (bytes.size() - at < pixelBytes) {
-        result.error = "the PPM picture is cut short";
+        result.error = std::string("the ") + kind + " picture is cut short";
         return result;
     }
     if (bytes.size() - at > pixelBytes) {
         result.error = bytesAfter(bytes.size() - at - pixelBytes);
         return result;
     }
-    Picture picture{ *width, *height, std::vector<std::uint8_t>(pixelBytes) };
-    swapRedAndBlue(reinterpret_cast<const std::uint8_t *>(bytes.data() + at), picture.bgr.data(),
-                   picture.bgr.size());
+    Picture picture{ *width, *height, std::vector<std::uint8_t>(3 * pixels) };
+    const auto *stored = reinterpret_cast<const std::uint8_t *>(bytes.data() + at);
+    if (grey)
+        for (std::size_t i = 0; i < pixels; ++i)
+            std::memset(&picture.bgr[3 * i], stored[i], 3);
+    else
+        swapRedAndBlue(stored, picture.bgr.data(), picture.bgr.size());
     result.picture = std::move(picture);
     if (found.error.empty())
         result.recipe = std::move(found.text);

@@ -29,10 +29,11 @@ constexpr std::array Options = {
                        "given, the colour r,g,b (each 0..255); repeat for further shadings." },
     CommandLineOption{ "--output", "", "FILE",
                        "Write the picture after the shadings before it to FILE, in the format "
-                       "its extension names: .png, .bmp or .ppm (PNG without one); - writes PNG "
-                       "to standard output, and png:-, bmp:- or ppm:- standard output in the "
-                       "format named. One --output may stand anywhere; with several, each "
-                       "writes the picture after the shadings before it." },
+                       "its extension names: .png, .bmp, .ppm or .pgm (grey pictures alone; PNG "
+                       "without one); - writes PNG to standard output, and png:-, bmp:-, ppm:- "
+                       "or pgm:- standard output in the format named. One --output may stand "
+                       "anywhere; with several, each writes the picture after the shadings "
+                       "before it." },
     CommandLineOption{ "--verify", "", "",
                        "Check that each FILE holds the picture its recipe makes; exit 0 only if "
                        "every one does." },
@@ -52,8 +53,8 @@ constexpr std::string_view Description =
         "Paints the picture of a rough, shaded surface. Without options it opens\n"
         "its windows, on the picture in FILE if one is named, to go on from it;\n"
         "with --shade and --output it renders the picture without them, the same\n"
-        "bytes on every machine. Every PNG and PPM it writes carries its recipe,\n"
-        "the --shade options that make it again.\n\n"
+        "bytes on every machine. Every PNG, PPM and PGM it writes carries its\n"
+        "recipe, the --shade options that make it again.\n\n"
         "Examples:\n  vellumor surface.png\n"
         "  vellumor --shade 20 --shade 40:255,0,0 --output surface.png\n"
         "  vellumor --verify surface.png\n  vellumor --recipe surface.png";
@@ -223,8 +224,7 @@ std::optional<picturefile::Format> standardOutputFormat(std::string_view output)
     std::string name(output.substr(0, output.size() - 2));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    for (picturefile::Format format :
-         { picturefile::Format::Png, picturefile::Format::Bmp, picturefile::Format::Ppm })
+    for (picturefile::Format format : picturefile::Formats)
         if ("." + name == picturefile::extension(format))
             return format;
     return std::nullopt;
@@ -406,8 +406,8 @@ CommandLine parseCommandLine(const Arguments &arguments)
         if (namesStandardOutput(output)) {
             const std::optional<picturefile::Format> format = standardOutputFormat(output);
             if (!format) {
-                result.error =
-                        "unsupported format " + quoted(output) + ": use png:-, bmp:- or ppm:-";
+                result.error = "unsupported format " + quoted(output)
+                        + ": use png:-, bmp:-, ppm:- or pgm:-";
                 return result;
             }
             written.format = *format;
@@ -447,6 +447,19 @@ CommandLine parseCommandLine(const Arguments &arguments)
         result.error = "a --shade comes after the last --output: with several --output, each "
                        "writes the shadings before it";
         return result;
+    }
+    // A PGM holds grey alone: the picture's colour, its last shading's, is grey.
+    for (const CommandLine::Output &written : result.outputs) {
+        const shading::Color color = written.recipe.runs().back().color;
+        if (written.format == picturefile::Format::Pgm
+            && (color.red != color.green || color.red != color.blue)) {
+            result.error = "--output "
+                    + quoted(outputs[std::size_t(&written - result.outputs.data())])
+                    + ": a PGM picture holds grey alone, and this one is in colour "
+                    + std::to_string(color.red) + "," + std::to_string(color.green) + ","
+                    + std::to_string(color.blue);
+            return result;
+        }
     }
     result.action = CommandLine::Action::Render;
     return result;

@@ -248,9 +248,10 @@ STARTS = [
      ["notification Opened start.ppm. Picture after shading 1: roughness 9, red 0, green 0, "
       "blue 255"]),
     ("started on a missing picture: the failure is heard", "missing.ppm",
-     ["alert Vellumor", "missing.ppm could not be opened. vellumor goes on only from the PNG and "
-      "PPM pictures it wrote, which carry the shadings that made them. Why: cannot read: No "
-      "such file or directory"]),
+     ["alert Vellumor",
+      "missing.ppm could not be opened. vellumor goes on only from the PNG, PPM and PGM "
+      "pictures it wrote, which carry the shadings that made them. Why: cannot read: No such "
+      "file or directory"]),
 ]
 
 

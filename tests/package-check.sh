@@ -123,7 +123,7 @@ complete_line() {
         printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort' _ "$work/root" "$work/files" "$1"
 }
 mkdir "$work/files"
-touch "$work/files/"{a.png,b.PPM,c.bmp,notes.txt}
+touch "$work/files/"{a.png,b.PPM,c.bmp,d.pgm,notes.txt}
 expect_completion() {
     local got
     got=$(complete_line "$1" | paste -sd ' ')
@@ -131,10 +131,10 @@ expect_completion() {
 }
 expect_completion "vellumor --sh" "--shade"
 expect_completion "vellumor -" "--help --output --recipe --shade --verify --version"
-expect_completion "vellumor --verify a.png " "a.png b.PPM c.bmp"
-expect_completion "vellumor --output " "a.png b.PPM bmp:- c.bmp png:- ppm:-"
+expect_completion "vellumor --verify a.png " "a.png b.PPM c.bmp d.pgm"
+expect_completion "vellumor --output " "a.png b.PPM bmp:- c.bmp d.pgm pgm:- png:- ppm:-"
 expect_completion "vellumor --output pp" "ppm:-"
-expect_completion "vellumor --recipe " "a.png b.PPM c.bmp"
+expect_completion "vellumor --recipe " "a.png b.PPM c.bmp d.pgm"
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 

@@ -136,10 +136,12 @@ void tst_CommandLine::badArguments_data()
     QTest::newRow("shade after the last output")     << QStringList{ "--shade", "1", out, "a.png", out, "b.png", "--shade", "2" }
                                                      << "a --shade comes after the last --output";
     QTest::newRow("unknown option")                  << QStringList{ "--bogus" } << "bogus";
-    QTest::newRow("jpg")                             << QStringList{ "--shade", "1", out, "a.jpg" } << "unsupported format '.jpg': use .png, .bmp or .ppm";
+    QTest::newRow("jpg")                             << QStringList{ "--shade", "1", out, "a.jpg" } << "unsupported format '.jpg': use .png, .bmp, .ppm or .pgm";
     QTest::newRow("gif, upper case")                 << QStringList{ "--shade", "1", out, "A.GIF" } << "unsupported format '.GIF'";
+    QTest::newRow("PGM in colour")                   << QStringList{ "--shade", "1", out, "a.pgm" }
+                                                     << "--output 'a.pgm': a PGM picture holds grey alone, and this one is in colour 200,180,80";
     QTest::newRow("jpg to standard output")          << QStringList{ "--shade", "1", out, "jpg:-" }
-                                                     << "unsupported format 'jpg:-': use png:-, bmp:- or ppm:-";
+                                                     << "unsupported format 'jpg:-': use png:-, bmp:-, ppm:- or pgm:-";
     QTest::newRow("Qt's option on the command line") << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" } << "Unknown option 'platform'";
     QTest::newRow("stray argument")                  << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
     QTest::newRow("repeat 0")                        << QStringList{ "--shade", "1x0", out, "a.png" } << "1 to 999999999";
@@ -263,38 +265,43 @@ void tst_CommandLine::pipesInTheFormatNamed_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("file"); // written with the same bytes
-    QTest::newRow("png:-") << "png:-"
-                           << "x.png";
-    QTest::newRow("bmp:-") << "bmp:-"
-                           << "x.bmp";
-    QTest::newRow("ppm:-") << "ppm:-"
-                           << "x.ppm";
-    QTest::newRow("PPM:-") << "PPM:-"
-                           << "x.ppm";
+    // clang-format off
+    QTest::newRow("png:-") << "png:-" << "x.png";
+    QTest::newRow("bmp:-") << "bmp:-" << "x.bmp";
+    QTest::newRow("ppm:-") << "ppm:-" << "x.ppm";
+    QTest::newRow("PPM:-") << "PPM:-" << "x.ppm";
+    QTest::newRow("pgm:-") << "pgm:-" << "x.pgm";
+    // clang-format on
 }
 
 // Standard output takes the format named before "-", byte for byte the
 // file of that format; netpbm reads the PPM and the PNG streams as the same
-// picture.
+// picture, and the PGM as each of the PPM's channels. (The picture is grey,
+// for the PGM.)
 void tst_CommandLine::pipesInTheFormatNamed()
 {
     QFETCH(QString, output);
     QFETCH(QString, file);
     const QString folder = m_folder.path();
     const Run piped =
-            runProgram({ "--shade", "20", "--shade", "7:1,2,3", "--output", output }, folder);
+            runProgram({ "--shade", "20", "--shade", "7:9,9,9", "--output", output }, folder);
     QCOMPARE(piped.exitCode, 0);
     QVERIFY(piped.err.isEmpty());
     QVERIFY(entries(folder).isEmpty());
-    QCOMPARE(piped.out, commandLineFile({ "20", "7:1,2,3" }, file));
-    if (file != "x.ppm")
+    QCOMPARE(piped.out, commandLineFile({ "20", "7:9,9,9" }, file));
+    QString netpbm;
+    if (file == "x.ppm")
+        netpbm = "\"$0\" $P ppm:- | pnmtopng > a.png && \"$0\" $P png:- | pngtopnm | ppmtoppm > "
+                 "b.ppm"
+                 " && pngtopnm a.png | ppmtoppm | cmp - b.ppm";
+    else if (file == "x.pgm")
+        netpbm = "\"$0\" $P pgm:- | pamtopnm > grey.pgm && for c in 0 1 2; do"
+                 " \"$0\" $P ppm:- | pamchannel -infile=- $c | pamtopnm -assume | cmp - grey.pgm"
+                 " || exit 1; done";
+    else
         return;
-    const Run netpbm =
-            runScript("P='--shade 20 --shade 7:1,2,3 --output'; "
-                      "\"$0\" $P ppm:- | pnmtopng > a.png && \"$0\" $P png:- | pngtopnm > b.ppm"
-                      " && pngtopnm a.png | cmp - b.ppm",
-                      folder);
-    QVERIFY2(netpbm.exitCode == 0, netpbm.err.constData());
+    const Run run = runScript("P='--shade 20 --shade 7:9,9,9 --output'; " + netpbm, folder);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
 }
 
 void tst_CommandLine::outputTargets_data()
@@ -326,7 +333,7 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("missing folder")       << "\"$0\" $P m/x.png" << 1 << "vellumor: cannot write m/x.png: No such file or directory"
                                           << "" << "test -z \"$(ls -A)\"";
     QTest::newRow("name too long")        << "\"$0\" $P n" + name255 << 1 << "File name too long" << "" << "test -z \"$(ls -A)\"";
-    QTest::newRow("jpg")                  << "\"$0\" $P x.jpg" << 2 << "unsupported format '.jpg': use .png, .bmp or .ppm" << ""
+    QTest::newRow("jpg")                  << "\"$0\" $P x.jpg" << 2 << "unsupported format '.jpg': use .png, .bmp, .ppm or .pgm" << ""
                                           << "test -z \"$(ls -A)\"";
     QTest::newRow("closed standard output") << "\"$0\" $P - >&-" << 1 << "vellumor: cannot write standard output: Bad file descriptor"
                                           << "" << "true";

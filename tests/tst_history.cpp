@@ -73,7 +73,7 @@ void dismissMessage(QString *text)
 QString cannotOpen(const QString &path, const QString &why)
 {
     return path
-            + " could not be opened.\nvellumor goes on only from the PNG and PPM pictures "
+            + " could not be opened.\nvellumor goes on only from the PNG, PPM and PGM pictures "
               "it wrote, which carry the shadings that made them.\n\nWhy: "
             + why + '.';
 }
@@ -368,7 +368,7 @@ void tst_History::openRefuses_data()
     QTest::newRow("damaged recipe") << damaged << "its recipe is damaged: the checksum of its text chunk is wrong";
     QTest::newRow("changed pixels") << encoded(changed, picturefile::Format::Ppm, recipe)
                                     << "differs from its recipe in 1 pixel";
-    QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP or PPM picture";
+    QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP, PPM or PGM picture";
     // clang-format on
 }
 

@@ -181,7 +181,7 @@ void tst_Picture::saveFailureIsShown_data()
     QTest::addColumn<QString>("reason");
     // clang-format off
     QTest::newRow("missing folder")     << "missing/surface.png" << "No such file";
-    QTest::newRow("unsupported format") << "surface.jpg" << "unsupported format '.jpg': use .png, .bmp or .ppm";
+    QTest::newRow("unsupported format") << "surface.jpg" << "unsupported format '.jpg': use .png, .bmp, .ppm or .pgm";
     // clang-format on
 }
 

@@ -335,6 +335,9 @@ void tst_Recipe::verify_data()
     // clang-format off
     QTest::newRow("matches, png")         << encoded(picture, picturefile::Format::Png, text) << "matches (3 shadings)";
     QTest::newRow("matches, ppm")         << encoded(picture, picturefile::Format::Ppm, text) << "matches (3 shadings)";
+    QTest::newRow("matches, pgm")         << encoded(picture, picturefile::Format::Pgm, text) << "matches (3 shadings)";
+    QTest::newRow("pgm cut short")        << encoded(picture, picturefile::Format::Pgm, text).left(1000)
+                                          << "cannot read: the PGM picture is cut short";
     QTest::newRow("one pixel changed")    << encoded(changed, picturefile::Format::Png, text)
                                           << "differs from its recipe in 1 pixel";
     QTest::newRow("another recipe")       << encoded(picture, picturefile::Format::Ppm, "--shade 20x3")
@@ -436,7 +439,7 @@ void tst_Recipe::filesOfOtherWriters_data()
     QTest::newRow("bmp, 32-bit")          << wide
                                           << "cannot read: not a BMP picture of 24-bit uncompressed pixels";
     QTest::newRow("jpeg")                 << written(QImage::Format_RGB888, "jpeg", {})
-                                          << "cannot read: not a PNG, BMP or PPM picture";
+                                          << "cannot read: not a PNG, BMP, PPM or PGM picture";
     // clang-format on
 }
 

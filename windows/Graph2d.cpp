@@ -243,7 +243,7 @@ void TDraw2D::choosePictureToOpen()
 {
     const QString fileName = QFileDialog::getOpenFileName(
             this, tr("Open Picture"), startFolder(),
-            tr("Pictures vellumor wrote (*.png *.ppm);;All files (*)"));
+            tr("Pictures vellumor wrote (*.png *.ppm *.pgm);;All files (*)"));
     if (!fileName.isEmpty())
         onDocument([&](Document &document) { document.open(QFile::encodeName(fileName)); });
 }
