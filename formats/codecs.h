@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ std::string encodeBmp(const Picture &picture);
 ReadPicture readBmp(std::string_view bytes, Size size);
 std::string encodePpm(const Picture &picture, const std::string &recipe);
 std::string encodePgm(const Picture &picture, const std::string &recipe);
+// The PPM's bytes (the PGM's, where `grey`), handed to `write` a piece at a time.
+bool writeNetpbm(const Picture &picture, bool grey, const std::string &recipe,
+                 const std::function<bool(std::string_view)> &write);
 // Reads a PPM or a PGM.
 ReadPicture readPpm(std::string_view bytes, Size size);
 

@@ -116,19 +116,47 @@ ReadPicture decode(std::string_view bytes, Size size)
     return result;
 }
 
+namespace {
+
+// Why the picture cannot be written in `format`; empty where it can.
+std::string cannotWrite(const Picture &picture, Format format)
+{
+    if (picture.isNull() || picture.bgr.size() != picture.rowBytes() * std::size_t(picture.height))
+        return "the picture is empty";
+    if (format == Format::Pgm && !isGrey(picture))
+        return "a PGM picture holds grey alone, and this one is in colour";
+    return {};
+}
+
+} // namespace
+
+bool writePicture(int fd, const Picture &picture, Format format, const std::string &recipe,
+                  std::string *reason)
+{
+    *reason = cannotWrite(picture, format);
+    if (!reason->empty())
+        return false;
+    // PPM and PGM rows go out as they are made; the others are made whole.
+    if (format == Format::Ppm || format == Format::Pgm)
+        return codecs::writeNetpbm(
+                picture, format == Format::Pgm, recipe,
+                [fd, reason](std::string_view piece) { return writeAll(fd, piece, reason); });
+    return writeAll(fd, encode(picture, format, recipe), reason);
+}
+
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const std::string &path, std::string *reason)
 {
-    if (format == Format::Pgm && !isGrey(picture)) {
-        *reason = "a PGM picture holds grey alone, and this one is in colour";
-        return false;
-    }
-    const std::string bytes = encode(picture, format, recipe);
-    if (bytes.empty()) {
-        *reason = "the picture is empty";
-        return false;
-    }
-    return save(bytes, path, reason);
+    std::string why = cannotWrite(picture, format);
+    const bool saved = why.empty()
+            && save(
+                               [&](int fd, std::string *failure) {
+                                   return writePicture(fd, picture, format, recipe, failure);
+                               },
+                               path, &why);
+    if (!saved && reason)
+        *reason = why;
+    return saved;
 }
 
 } // namespace picturefile

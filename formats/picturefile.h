@@ -101,7 +101,11 @@ ReadPicture read(const std::string &path, Size size = {}, Reading reading = Read
 // The same from the file's bytes.
 ReadPicture decode(std::string_view bytes, Size size = {});
 
-// Encodes the picture in `format` and saves it so (safefile.h).
+// Writes the picture's file in `format` to the open descriptor `fd`, as
+// encode() makes it; false after saying why in `reason`.
+bool writePicture(int fd, const Picture &picture, Format format, const std::string &recipe,
+                  std::string *reason);
+// Writes the picture's file in `format` to the file named `path`, saved so (safefile.h).
 bool savePicture(const Picture &picture, Format format, const std::string &recipe,
                  const std::string &path, std::string *reason);
 

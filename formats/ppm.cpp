@@ -3,6 +3,7 @@
 #include "codecs.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -46,25 +47,53 @@ std::string netpbmHeader(const char *magic, const Picture &picture, const std::s
     return bytes;
 }
 
-// Binary PPM: the header, then the rows of red, green and blue.
+// Binary PPM: the header, then the rows of red, green and blue; or PGM, the
+// header and the rows of grey, one byte a pixel (blue's, which a grey
+// picture's red and green equal). The rows go out a piece at a time, so that
+// no second copy of the picture is made.
+bool writeNetpbm(const Picture &picture, bool grey, const std::string &recipe,
+                 const std::function<bool(std::string_view)> &write)
+{
+    if (!write(netpbmHeader(grey ? "P5" : "P6", picture, recipe)))
+        return false;
+    std::array<char, 16 << 10> piece;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i + 2 < picture.bgr.size(); i += 3) {
+        if (used + 3 > piece.size()) {
+            if (!write(std::string_view(piece.data(), used)))
+                return false;
+            used = 0;
+        }
+        if (grey) {
+            piece[used++] = char(picture.bgr[i]);
+        } else {
+            piece[used++] = char(picture.bgr[i + 2]);
+            piece[used++] = char(picture.bgr[i + 1]);
+            piece[used++] = char(picture.bgr[i]);
+        }
+    }
+    return write(std::string_view(piece.data(), used));
+}
+
 std::string encodePpm(const Picture &picture, const std::string &recipe)
 {
-    std::string bytes = netpbmHeader("P6", picture, recipe);
-    const std::size_t header = bytes.size();
-    bytes.resize(header + picture.bgr.size());
-    swapRedAndBlue(picture.bgr.data(), reinterpret_cast<std::uint8_t *>(bytes.data() + header),
-                   picture.bgr.size());
+    std::string bytes;
+    bytes.reserve(picture.bgr.size() + 128 + recipe.size());
+    writeNetpbm(picture, false, recipe, [&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
     return bytes;
 }
 
-// Binary PGM: the header, then the rows of grey, one byte a pixel.
 std::string encodePgm(const Picture &picture, const std::string &recipe)
 {
-    std::string bytes = netpbmHeader("P5", picture, recipe);
-    const std::size_t header = bytes.size();
-    bytes.resize(header + picture.bgr.size() / 3);
-    for (std::size_t i = 0; i < picture.bgr.size() / 3; ++i)
-        bytes[header + i] = char(picture.bgr[3 * i]);
+    std::string bytes;
+    bytes.reserve(picture.bgr.size() / 3 + 128 + recipe.size());
+    writeNetpbm(picture, true, recipe, [&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
     return bytes;
 }
 

@@ -89,13 +89,13 @@ bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason)
 
 // Opens a file to write it in place: an existing one as it is, as cp does,
 // so that no rule about making files applies; a new one made.
-bool writeInPlace(std::string_view bytes, const std::string &path, bool exists, std::string *reason)
+bool writeInPlace(const Content &content, const std::string &path, bool exists, std::string *reason)
 {
     const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (exists ? 0 : O_CREAT);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
         return fail(errno, reason);
-    if (!writeAll(fd, bytes, reason)) {
+    if (!content(fd, reason)) {
         ::close(fd);
         return false;
     }
@@ -221,10 +221,10 @@ bool keepAttributes(int fd, const struct stat &existing, std::string *reason)
 
 // Writes the temporary file's contents, on disk before it takes the old
 // file's place, so that a crash leaves one or the other.
-bool fill(int fd, std::string_view bytes, const struct stat *existing, std::string *reason)
+bool fill(int fd, const Content &content, const struct stat *existing, std::string *reason)
 {
     bool written = !existing || keepAttributes(fd, *existing, reason);
-    written = written && writeAll(fd, bytes, reason);
+    written = written && content(fd, reason);
     if (written && ::fsync(fd) != 0)
         written = fail(errno, reason);
     return written;
@@ -255,14 +255,14 @@ Placed place(const std::string &temporary, const std::string &path, const struct
 // only once complete: the new file at once by its own name, a replacement
 // for the moment between its naming and its rename. Nothing is tried where
 // the file system or the system cannot make such a file or name it.
-std::optional<Placed> replaceUnnamed(std::string_view bytes, const std::string &path,
+std::optional<Placed> replaceUnnamed(const Content &content, const std::string &path,
                                      const struct stat *existing, NamedTemporary &guard,
                                      std::string *reason)
 {
     const int fd = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::nullopt;
-    if (!fill(fd, bytes, existing, reason)) {
+    if (!fill(fd, content, existing, reason)) {
         ::close(fd);
         return Placed::Failed;
     }
@@ -293,7 +293,7 @@ std::optional<Placed> replaceUnnamed(std::string_view bytes, const std::string &
 }
 
 // The temporary file with a name from the start, where it cannot do without.
-Placed replaceNamed(std::string_view bytes, const std::string &path, const struct stat *existing,
+Placed replaceNamed(const Content &content, const std::string &path, const struct stat *existing,
                     NamedTemporary &guard, std::string *reason)
 {
     std::string temporary;
@@ -305,7 +305,7 @@ Placed replaceNamed(std::string_view bytes, const std::string &path, const struc
         fail(errno, reason);
         return Placed::Failed;
     }
-    bool written = fill(fd, bytes, existing, reason);
+    bool written = fill(fd, content, existing, reason);
     if (written)
         written = closeChecked(fd, reason);
     else
@@ -318,13 +318,13 @@ Placed replaceNamed(std::string_view bytes, const std::string &path, const struc
     return place(temporary, path, existing, guard, reason);
 }
 
-bool replace(std::string_view bytes, const std::string &path, const struct stat *existing,
+bool replace(const Content &content, const std::string &path, const struct stat *existing,
              std::string *reason)
 {
     NamedTemporary guard;
-    std::optional<Placed> placed = replaceUnnamed(bytes, path, existing, guard, reason);
+    std::optional<Placed> placed = replaceUnnamed(content, path, existing, guard, reason);
     if (!placed)
-        placed = replaceNamed(bytes, path, existing, guard, reason);
+        placed = replaceNamed(content, path, existing, guard, reason);
     switch (*placed) {
     case Placed::Done:
         return true;
@@ -333,12 +333,18 @@ bool replace(std::string_view bytes, const std::string &path, const struct stat 
     case Placed::InPlace:
         break;
     }
-    return writeInPlace(bytes, path, true, reason);
+    return writeInPlace(content, path, true, reason);
 }
 
 } // namespace
 
 bool save(std::string_view bytes, const std::string &path, std::string *reason)
+{
+    return save([bytes](int fd, std::string *why) { return writeAll(fd, bytes, why); }, path,
+                reason);
+}
+
+bool save(const Content &content, const std::string &path, std::string *reason)
 {
     if (path.empty())
         return fail(ENOENT, reason);
@@ -347,15 +353,16 @@ bool save(std::string_view bytes, const std::string &path, std::string *reason)
         if (S_ISDIR(target.st_mode))
             return fail(EISDIR, reason);
         if (!S_ISREG(target.st_mode))
-            return writeInPlace(bytes, path, true, reason);
-        return replace(bytes, resolved(path), &target, reason);
+            return writeInPlace(content, path, true, reason);
+        return replace(content, resolved(path), &target, reason);
     }
     if (errno != ENOENT)
         return fail(errno, reason);
     struct stat link = {};
     if (::lstat(path.c_str(), &link) == 0)
-        return writeInPlace(bytes, path, false, reason); // a link to a file yet to be made: make it
-    return replace(bytes, path, nullptr, reason);
+        return writeInPlace(content, path, false,
+                            reason); // a link to a file yet to be made: make it
+    return replace(content, path, nullptr, reason);
 }
 
 bool writeAll(int fd, std::string_view bytes, std::string *reason)

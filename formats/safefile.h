@@ -24,13 +24,19 @@
 // A failure is reported with the system's reason ("No space left on device").
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace picturefile {
 
-// Writes `bytes` to the file named `path`, as said above; on failure returns
-// false and says why in `reason`.
+// What a file is to hold, written to the open descriptor `fd` as it is made;
+// false after saying why in `reason`.
+using Content = std::function<bool(int fd, std::string *reason)>;
+
+// Writes `content` to the file named `path`, as said above; on failure
+// returns false and says why in `reason`.
+bool save(const Content &content, const std::string &path, std::string *reason);
 bool save(std::string_view bytes, const std::string &path, std::string *reason);
 
 // Writes all of `bytes` to the open file descriptor `fd`.

@@ -564,8 +564,7 @@ bool write(const CommandLine::Output &output)
     const std::string recipe = output.recipe.text();
     std::string reason;
     const bool written = output.name == "-"
-            ? picturefile::writeAll(STDOUT_FILENO,
-                                    picturefile::encode(picture, output.format, recipe), &reason)
+            ? picturefile::writePicture(STDOUT_FILENO, picture, output.format, recipe, &reason)
             : picturefile::savePicture(picture, output.format, recipe, output.name, &reason);
     if (!written)
         printLine(stderr,
