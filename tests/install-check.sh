@@ -66,6 +66,10 @@ for run in "--shade 20 --output $destdir/x.png" "--shade 20 --output ppm:-" "--v
         exit 1
     fi
 done
+for language in de fr; do
+    [ -s "$root/share/vellumor/translations/vellumor_$language.qm" ] \
+        || { echo "no catalogue for $language"; exit 1; }
+done
 needed "$module" | grep -qx 'libQt6Widgets.so.6' \
     || { echo "the windows' module needs no Qt Widgets"; exit 1; }
 # Started from another folder, it opens its windows: the module loads and

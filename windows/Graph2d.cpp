@@ -64,7 +64,8 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     connect(ui.redoAction, &QAction::triggered, this,
             [this] { onDocument([](Document &document) { document.redo(); }); });
     // Redo has the second shortcut that editors give it.
-    ui.redoAction->setShortcuts({ ui.redoAction->shortcut(), QKeySequence(tr("Ctrl+Y")) });
+    ui.redoAction->setShortcuts(
+            { ui.redoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")) });
     setAcceptDrops(true);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tcolor.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -67,7 +68,8 @@ QString colorName(shading::Color color)
             nearestDistance = distance;
         }
     }
-    return inWords(nearest->name);
+    // In the user's language: the names are colornames.h's.
+    return QCoreApplication::translate("ColorName", inWords(nearest->name).toUtf8().constData());
 }
 
 QString namedColorWords(shading::Color color)

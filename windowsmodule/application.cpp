@@ -9,10 +9,14 @@
 #include <QBuffer>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -27,6 +31,27 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QImageReader icon(&file, "png");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    installTranslations();
+}
+
+void Application::installTranslations()
+{
+    // The user's languages, in the order LANGUAGE, LC_ALL, LC_MESSAGES and
+    // LANG give them; none for the C locale, which keeps the program's own
+    // English. Qt's own texts (the file dialog, the message boxes' buttons)
+    // come from Qt's catalogues, the program's from its own, installed beside
+    // it as in the build folder.
+    const QLocale locale;
+    const QString own = applicationDirPath() + QStringLiteral("/../share/vellumor/translations");
+    for (const auto &[name, folder] :
+         { std::pair(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+           std::pair(QStringLiteral("vellumor"), own) }) {
+        auto *translator = new QTranslator(this);
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 Application::~Application() = default;

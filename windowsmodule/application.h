@@ -17,4 +17,8 @@ public:
     ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Speaks the user's language where the program and Qt have a catalogue
+    // of it (German and French, for the program's own texts).
+    void installTranslations();
 };

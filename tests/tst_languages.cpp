@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// The windows in the user's language. Each row runs this program again as
+// the program starts: the application object, which loads the catalogues for
+// the languages the environment names, then the panel and the drawing
+// window; that run prints what they show, and Qt's own Cancel button, which
+// the row compares. In the C locale every caption is the program's English;
+// in German and French every one is translated, and each still fits its
+// button.
+
+#include "Control_Panel.h"
+#include "Graph2d.h"
+#include "application.h"
+#include "colornames.h"
+#include "document.h"
+#include "tcolor.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char ChildVariable[] = "VELLUMOR_LANGUAGES_CHILD";
+
+// What the windows show, a line each, as the child run prints it.
+int showWindows(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    Document document;
+    TControlPanel panel(document);
+    QStringList shown{ panel.windowTitle() };
+    for (const char *name : { "Color_Change_Button", "AreaButton", "ExitButton" }) {
+        const auto *button = panel.findChild<QPushButton *>(name);
+        shown << button->text();
+        if (button->fontMetrics().horizontalAdvance(button->text())
+            > button->contentsRect().width())
+            shown << "clipped: " + button->text();
+    }
+    shown << panel.findChild<QWidget *>("StaticText1")->property("text").toString();
+    shown << panel.drawing()->findChild<QAction *>("copyPictureAction")->text();
+    shown << colorName(shading::StartColor);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    shown << buttons.button(QDialogButtonBox::Cancel)->text();
+    // Every colour's name has its translation, where there is a catalogue.
+    QTranslator catalogue;
+    if (catalogue.load(QLocale(), "vellumor", "_",
+                       QCoreApplication::applicationDirPath() + "/../share/vellumor/translations"))
+        for (const char *name : ColorNames)
+            if (catalogue.translate("ColorName", name).isEmpty())
+                shown << QString("untranslated: ") + name;
+    std::fputs(qPrintable(shown.join('\n') + '\n'), stdout);
+    return 0;
+}
+
+} // namespace
+
+class tst_Languages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shownInTheUsersLanguage_data();
+    void shownInTheUsersLanguage();
+};
+
+void tst_Languages::shownInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE; empty: none
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("C") << QString() << QStringList{ "Control Panel",      "Color Change",
+                                                    "Area Shading",       "Exit",
+                                                    "Roughness (0..255)", "&Copy Picture",
+                                                    "dark khaki",         "Cancel" };
+    QTest::newRow("German") << "de"
+                            << QStringList{ "Bedienfeld",    "Farbe ändern",     "Schattieren",
+                                            "Beenden",       "Rauheit (0..255)", "Bild &kopieren",
+                                            "Dunkles Khaki", "Abbrechen" };
+    QTest::newRow("French, then German")
+            << "fr:de"
+            << QStringList{ "Panneau de commande", "Couleur…",        "Ombrer",     "Quitter",
+                            "Rugosité (0..255)",   "&Copier l’image", "kaki foncé", "Annuler" };
+}
+
+void tst_Languages::shownInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ChildVariable, "1");
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.remove("LANGUAGE");
+    if (!language.isEmpty())
+        environment.insert("LANGUAGE", language);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30'000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             shown);
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return showWindows(argc, argv);
+    QApplication application(argc, argv);
+    tst_Languages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
