@@ -8,7 +8,9 @@ AT-SPI and key presses alone: sets the roughness (and is held to its limits),
 shades and hears the new description, finds Copy and Save as the drawing
 window's actions and saves through them, opens the drawing window's menu from
 the keyboard, walks the basic colours with the arrow keys, picks one and hears
-the swatch, and ends the program with Exit.
+the swatch, and ends the program with Exit. Then it starts the program again
+for a French user, and finds the panel, the drawing window's commands and Qt's
+own file dialog in French.
 
 Usage: screen-reader.py VELLUMOR (under dbus-run-session and xvfb-run)
 """
@@ -159,6 +161,32 @@ def run(binary, workdir):
         if program.poll() is None:
             program.kill()
             program.wait()
+    # And once more for a user whose language is French.
+    program = subprocess.Popen([binary], env=dict(env, LANGUAGE="fr"), cwd=workdir)
+    try:
+        in_french(program)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def in_french(program):
+    """The panel, the drawing window's commands and Qt's own file dialog in French."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    panel = wait_for("the panel, named in French", lambda: next(
+        (frame for app in desktop if app is not None and app.name == "vellumor"
+         for frame in [find(app, pyatspi.ROLE_FRAME, "Panneau de commande")] if frame), None))
+    for name in ("Couleur…", "Ombrer", "Quitter"):
+        check(find(panel, pyatspi.ROLE_PUSH_BUTTON, name) is not None, f"the panel has {name!r}")
+    check(find(panel, pyatspi.ROLE_SPIN_BUTTON, "Rugosité") is not None, "the roughness box is Rugosité")
+    drawing = find(panel.parent, pyatspi.ROLE_FRAME, "Vellumor")
+    do_action(drawing, "Enregistrer l’image sous…")
+    dialog = wait_for("Save opens Qt's file dialog, in French", lambda: next(
+        (window for window in panel.parent
+         if window is not None and window.name == "Enregistrer l’image sous"), None))
+    wait_for("with Qt's own button, Annuler",
+             lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Annuler") is not None)
 
 
 def steps(binary, workdir, program):
