@@ -70,33 +70,35 @@ private slots:
 
 void tst_Languages::shownInTheUsersLanguage_data()
 {
-    QTest::addColumn<QString>("language"); // LANGUAGE; empty: none
+    QTest::addColumn<QStringList>("locale"); // the environment's locale variables
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("C") << QString() << QStringList{ "Control Panel",      "Color Change",
-                                                    "Area Shading",       "Exit",
-                                                    "Roughness (0..255)", "&Copy Picture",
-                                                    "dark khaki",         "Cancel" };
-    QTest::newRow("German") << "de"
-                            << QStringList{ "Bedienfeld",    "Farbe ändern",     "Schattieren",
-                                            "Beenden",       "Rauheit (0..255)", "Bild &kopieren",
-                                            "Dunkles Khaki", "Abbrechen" };
-    QTest::newRow("French, then German")
-            << "fr:de"
+    const QStringList german{ "Bedienfeld",       "Farbe ändern",   "Schattieren",   "Beenden",
+                              "Rauheit (0..255)", "Bild &kopieren", "Dunkles Khaki", "Abbrechen" };
+    QTest::newRow("C") << QStringList{
+        "LC_ALL=C"
+    } << QStringList{ "Control Panel",      "Color Change",  "Area Shading", "Exit",
+                      "Roughness (0..255)", "&Copy Picture", "dark khaki",   "Cancel" };
+    QTest::newRow("LANGUAGE German, in the C locale")
+            << QStringList{ "LANGUAGE=de", "LC_ALL=C.UTF-8" } << german;
+    QTest::newRow("LANGUAGE French, then German")
+            << QStringList{ "LANGUAGE=fr:de", "LANG=de_DE.UTF-8" }
             << QStringList{ "Panneau de commande", "Couleur…",        "Ombrer",     "Quitter",
                             "Rugosité (0..255)",   "&Copier l’image", "kaki foncé", "Annuler" };
+    QTest::newRow("LC_MESSAGES German, LANG French")
+            << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8" } << german;
 }
 
 void tst_Languages::shownInTheUsersLanguage()
 {
-    QFETCH(QString, language);
+    QFETCH(QStringList, locale);
     QFETCH(QStringList, shown);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(ChildVariable, "1");
-    environment.insert("LC_ALL", "C.UTF-8");
-    environment.remove("LANGUAGE");
-    if (!language.isEmpty())
-        environment.insert("LANGUAGE", language);
+    for (const char *variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+        environment.remove(variable);
+    for (const QString &variable : locale)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(30'000));
