@@ -15,7 +15,9 @@
 #include "tcolor.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -47,6 +49,12 @@ int showWindows(int argc, char *argv[])
     shown << colorName(shading::StartColor);
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     shown << buttons.button(QDialogButtonBox::Cancel)->text();
+    // A shading is described in words of the language, with the numbers as
+    // they are, and its command line is the same in every language.
+    panel.AreaShading();
+    shown << panel.drawing()->pictureDescription();
+    panel.drawing()->copyCommandLine();
+    shown << QGuiApplication::clipboard()->text();
     // Every colour's name has its translation, where there is a catalogue.
     QTranslator catalogue;
     if (catalogue.load(QLocale(), "vellumor", "_",
@@ -72,18 +80,44 @@ void tst_Languages::shownInTheUsersLanguage_data()
 {
     QTest::addColumn<QStringList>("locale"); // the environment's locale variables
     QTest::addColumn<QStringList>("shown");
-    const QStringList german{ "Bedienfeld",       "Farbe ändern",   "Schattieren",   "Beenden",
-                              "Rauheit (0..255)", "Bild &kopieren", "Dunkles Khaki", "Abbrechen" };
-    QTest::newRow("C") << QStringList{
-        "LC_ALL=C"
-    } << QStringList{ "Control Panel",      "Color Change",  "Area Shading", "Exit",
-                      "Roughness (0..255)", "&Copy Picture", "dark khaki",   "Cancel" };
+    const QString commandLine = "vellumor --shade 20 --output vellumor.png";
+    const QStringList german{ "Bedienfeld",
+                              "Farbe ändern",
+                              "Schattieren",
+                              "Beenden",
+                              "Rauheit (0..255)",
+                              "Bild &kopieren",
+                              "Dunkles Khaki",
+                              "Abbrechen",
+                              "Bild nach Schattierung 1: Rauheit 20, Rot 200, Grün 180, Blau 80",
+                              commandLine };
+    const QStringList english{ "Control Panel",
+                               "Color Change",
+                               "Area Shading",
+                               "Exit",
+                               "Roughness (0..255)",
+                               "&Copy Picture",
+                               "dark khaki",
+                               "Cancel",
+                               "Picture after shading 1: roughness 20, red 200, green 180, blue 80",
+                               commandLine };
+    QTest::newRow("C") << QStringList{ "LC_ALL=C" } << english;
     QTest::newRow("LANGUAGE German, in the C locale")
             << QStringList{ "LANGUAGE=de", "LC_ALL=C.UTF-8" } << german;
     QTest::newRow("LANGUAGE French, then German")
             << QStringList{ "LANGUAGE=fr:de", "LANG=de_DE.UTF-8" }
-            << QStringList{ "Panneau de commande", "Couleur…",        "Ombrer",     "Quitter",
-                            "Rugosité (0..255)",   "&Copier l’image", "kaki foncé", "Annuler" };
+            << QStringList{
+                   "Panneau de commande",
+                   "Couleur…",
+                   "Ombrer",
+                   "Quitter",
+                   "Rugosité (0..255)",
+                   "&Copier l’image",
+                   "kaki foncé",
+                   "Annuler",
+                   "Image après l’ombrage 1\u00a0: rugosité 20, rouge 200, vert 180, bleu 80",
+                   commandLine
+               };
     QTest::newRow("LC_MESSAGES German, LANG French")
             << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8" } << german;
 }
