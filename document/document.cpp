@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>

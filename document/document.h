@@ -50,7 +50,6 @@ public:
 
     // The surface the picture is drawn on, or none: without one, no step is taken.
     void setCanvas(shading::ShadingTarget *canvas);
-    bool hasCanvas() const { return m_canvas != nullptr; }
     // Where the user's settings are read when an open must keep them.
     void setSettingsSource(std::function<ShadingSettings()> source);
 

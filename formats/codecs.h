@@ -67,9 +67,9 @@ std::string encodePng(const Picture &picture, const std::string &recipe);
 ReadPicture readPng(std::string_view bytes, Size size);
 std::string encodeBmp(const Picture &picture);
 ReadPicture readBmp(std::string_view bytes, Size size);
-std::string encodePpm(const Picture &picture, const std::string &recipe);
-std::string encodePgm(const Picture &picture, const std::string &recipe);
-// The PPM's bytes (the PGM's, where `grey`), handed to `write` a piece at a time.
+// The PPM's bytes (the PGM's, where `grey`), whole, or handed to `write` a
+// piece at a time.
+std::string encodeNetpbm(const Picture &picture, bool grey, const std::string &recipe);
 bool writeNetpbm(const Picture &picture, bool grey, const std::string &recipe,
                  const std::function<bool(std::string_view)> &write);
 // Reads a PPM or a PGM.

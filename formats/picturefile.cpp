@@ -82,9 +82,9 @@ std::string encode(const Picture &picture, Format format, const std::string &rec
     case Format::Bmp:
         return codecs::encodeBmp(picture);
     case Format::Ppm:
-        return codecs::encodePpm(picture, recipe);
+        return codecs::encodeNetpbm(picture, false, recipe);
     case Format::Pgm:
-        return isGrey(picture) ? codecs::encodePgm(picture, recipe) : std::string();
+        return isGrey(picture) ? codecs::encodeNetpbm(picture, true, recipe) : std::string();
     case Format::Png:
         break;
     }

@@ -75,22 +75,11 @@ bool writeNetpbm(const Picture &picture, bool grey, const std::string &recipe,
     return write(std::string_view(piece.data(), used));
 }
 
-std::string encodePpm(const Picture &picture, const std::string &recipe)
+std::string encodeNetpbm(const Picture &picture, bool grey, const std::string &recipe)
 {
     std::string bytes;
-    bytes.reserve(picture.bgr.size() + 128 + recipe.size());
-    writeNetpbm(picture, false, recipe, [&bytes](std::string_view piece) {
-        bytes += piece;
-        return true;
-    });
-    return bytes;
-}
-
-std::string encodePgm(const Picture &picture, const std::string &recipe)
-{
-    std::string bytes;
-    bytes.reserve(picture.bgr.size() / 3 + 128 + recipe.size());
-    writeNetpbm(picture, true, recipe, [&bytes](std::string_view piece) {
+    bytes.reserve(picture.bgr.size() / (grey ? 3 : 1) + 128 + recipe.size());
+    writeNetpbm(picture, grey, recipe, [&bytes](std::string_view piece) {
         bytes += piece;
         return true;
     });

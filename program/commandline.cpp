@@ -449,12 +449,12 @@ CommandLine parseCommandLine(const Arguments &arguments)
         return result;
     }
     // A PGM holds grey alone: the picture's colour, its last shading's, is grey.
-    for (const CommandLine::Output &written : result.outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const CommandLine::Output &written = result.outputs[i];
         const shading::Color color = written.recipe.runs().back().color;
         if (written.format == picturefile::Format::Pgm
             && (color.red != color.green || color.red != color.blue)) {
-            result.error = "--output "
-                    + quoted(outputs[std::size_t(&written - result.outputs.data())])
+            result.error = "--output " + quoted(outputs[i])
                     + ": a PGM picture holds grey alone, and this one is in colour "
                     + std::to_string(color.red) + "," + std::to_string(color.green) + ","
                     + std::to_string(color.blue);
