@@ -36,6 +36,19 @@ void paint(shading::ShadingTarget &canvas, const picturefile::Picture *picture)
     canvas.redrawImage();
 }
 
+// The text among the formats the clipboard offers, asked for once: UTF-8
+// where it is offered so, else plain text in the locale's encoding; null
+// where none is offered.
+QString offeredText(const QMimeData &data, const QStringList &offered)
+{
+    for (const QString &format : offered)
+        if (format.compare(u"text/plain;charset=utf-8", Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(data.data(format));
+    if (offered.contains(QStringLiteral("text/plain")))
+        return QString::fromLocal8Bit(data.data(QStringLiteral("text/plain")));
+    return {};
+}
+
 } // namespace
 
 Document::Document(QObject *parent) : QObject(parent) { }
@@ -59,14 +72,14 @@ ShadingSettings Document::settings() const
 
 QString Document::pictureFile() const
 {
-    return m_history.opens() > 0 ? m_opened.at(m_history.opens() - 1).path : QString();
+    return m_history.opens() > 0 ? opened(m_history.opens() - 1).path : QString();
 }
 
 QString Document::stepName(shading::History::Step step, std::size_t open) const
 {
     if (step == shading::History::Step::Shading)
         return tr("Shading");
-    const QString &path = m_opened.at(open).path;
+    const QString &path = opened(open).path;
     return path.isEmpty() ? tr("Paste") : tr("Open %1").arg(QFileInfo(path).fileName());
 }
 
@@ -116,24 +129,31 @@ void Document::paste(const QMimeData *data)
 {
     if (!m_canvas)
         return;
+    // The clipboard's owner is asked what it offers once, and then for the
+    // one thing chosen: an owner that does not answer costs one wait.
+    const QStringList offered = data ? data->formats() : QStringList();
     std::optional<shading::Recipe> recipe;
     picturefile::ReadPicture read;
-    std::string why = "the clipboard holds neither";
-    if (data && data->hasFormat("image/png")) {
+    QString why = QStringLiteral("the clipboard holds neither");
+    if (offered.isEmpty()) {
+        why = QStringLiteral("the clipboard is empty, or the program holding it did not answer");
+    } else if (offered.contains(QStringLiteral("image/png"))) {
         // A picture vellumor copied carries its recipe, and must hold its picture.
-        const QByteArray png = data->data("image/png");
+        const QByteArray png = data->data(QStringLiteral("image/png"));
         read = picturefile::decode(std::string_view(png.constData(), std::size_t(png.size())));
         const picturefile::CheckedFile checked = picturefile::check(read);
         recipe = checked.recipe;
-        why = "the copied picture " + checked.why;
-    } else if (data && data->hasText()) {
-        recipe = shading::recipeOfCommandLine(data->text().trimmed().toStdString(), &why);
+        why = QStringLiteral("the copied picture ") + QString::fromStdString(checked.why);
+    } else if (const QString text = offeredText(*data, offered); !text.isNull()) {
+        std::string reason;
+        recipe = shading::recipeOfCommandLine(text.trimmed().toStdString(), &reason);
+        why = QString::fromStdString(reason);
     }
     if (!recipe)
         throw Failure(tr("Nothing could be pasted."),
                       tr("vellumor goes on from a picture it copied (Copy Picture) or from one "
                          "of its command lines (Copy Command Line).\n\nWhy: %1.")
-                              .arg(QString::fromStdString(why)));
+                              .arg(why));
     goOnFrom(*recipe, QString(), read.picture.isNull() ? nullptr : &read.picture);
     emit changed(Change::Pasted);
 }
@@ -141,9 +161,13 @@ void Document::paste(const QMimeData *data)
 void Document::goOnFrom(const shading::Recipe &recipe, const QString &path,
                         const picturefile::Picture *picture)
 {
-    m_opened.resize(m_history.opens()); // those that could have been redone go
+    m_opened.resize(m_history.opens() - m_openedFrom); // those that could have been redone go
     m_opened.push_back({ path, settings() });
     m_history.open(recipe);
+    // What the history let go, but for the oldest open it keeps, which names
+    // the file its picture came from.
+    for (; m_openedFrom + 1 < m_history.oldestOpen(); ++m_openedFrom)
+        m_opened.pop_front();
     show(picture);
     const shading::ShadingRun &last = recipe.runs().back();
     emit settingsReplaced({ last.roughness, last.color });
@@ -158,7 +182,7 @@ void Document::undo()
     show(nullptr);
     // An open undone gives back the user's settings from before it.
     if (open)
-        emit settingsReplaced(m_opened.at(m_history.opens()).before);
+        emit settingsReplaced(opened(m_history.opens()).before);
     emit changed(Change::Undone);
 }
 
@@ -168,7 +192,7 @@ void Document::redo()
         return;
     const bool open = m_history.redoing() == shading::History::Step::Open;
     if (open)
-        m_opened.at(m_history.opens()).before = settings();
+        opened(m_history.opens()).before = settings();
     m_history.redo();
     show(nullptr);
     // An open redone takes the picture's settings again.

@@ -28,7 +28,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <deque>
 
 class QMimeData;
 
@@ -63,6 +63,9 @@ public:
     // "Paste"); empty where there is nothing.
     QString undoName() const;
     QString redoName() const;
+    // Whether Undo stops where it does because older steps gave way, so that
+    // the history's memory stays bounded.
+    bool undoLimitReached() const { return m_history.forgotten(); }
 
     // The folder of the last picture opened or saved, empty for none yet.
     QString folder() const { return m_folder; }
@@ -104,7 +107,10 @@ private:
         QString path;
         ShadingSettings before;
     };
-    std::vector<Opened> m_opened;
+    std::deque<Opened> m_opened;
+    std::size_t m_openedFrom = 0; // the open m_opened begins with
+    Opened &opened(std::size_t open) { return m_opened.at(open - m_openedFrom); }
+    const Opened &opened(std::size_t open) const { return m_opened.at(open - m_openedFrom); }
     QString m_folder;
     shading::ShadingTarget *m_canvas = nullptr;
     std::function<ShadingSettings()> m_settings;

@@ -2,6 +2,7 @@
 #include "picturefile.h"
 
 #include "codecs.h"
+#include "shellwords.h"
 
 #include <cctype>
 #include <cstring>
@@ -46,9 +47,10 @@ std::string unsupportedFormat(std::string_view fileName)
 {
     const std::string_view name = baseName(fileName);
     const std::size_t dot = name.rfind('.');
-    return "unsupported format '"
-            + std::string(dot == std::string_view::npos ? name : name.substr(dot))
-            + "': use .png, .bmp, .ppm or .pgm";
+    return "unsupported format "
+            + shading::shellQuoted(dot == std::string_view::npos ? name : name.substr(dot),
+                                   shading::Quoting::Always)
+            + ": use .png, .bmp, .ppm or .pgm";
 }
 
 std::string extension(Format format)

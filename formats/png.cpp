@@ -202,6 +202,38 @@ void readFromBytes(png_structp png, png_bytep data, std::size_t length)
     input->at += length;
 }
 
+// The most compressed image data a PNG of ours may still hold before its
+// last row, unread: that row stored as it is (769 bytes, and a block
+// header), the stream's end and checksum, and room for an encoder that adds
+// empty blocks; libpng has read up to 8 KiB ahead already.
+constexpr std::size_t LastRowData = 4096;
+
+// How many bytes of image data (IDAT chunks' contents) the PNG holds from
+// `at` on, `at` being where libpng has read to. Only the chunks' lengths and
+// types are looked at, which libpng has read and checked as far as `at`.
+std::size_t imageDataLeft(std::string_view bytes, std::size_t at)
+{
+    std::size_t left = 0;
+    for (std::size_t chunk = 8; chunk <= bytes.size() && bytes.size() - chunk >= 12;) {
+        const std::size_t data = chunk + 8;
+        // A chunk cut short counts to the end of the file, where libpng would stop.
+        const std::size_t end =
+                data + std::min<std::size_t>(bigEndian32(bytes.data() + chunk), bytes.size() - data);
+        const bool image = bytes.substr(chunk + 4, 4) == "IDAT";
+        const std::size_t start = chunk;
+        chunk = end + 4;
+        if (end <= at)
+            continue; // read already
+        if (!image) {
+            if (left > 0 || start >= at)
+                break; // the image data ends before this chunk
+            continue;
+        }
+        left += end - std::max(at, data);
+    }
+    return left;
+}
+
 // Keeps libpng's first error, to say why a picture could not be read.
 void keepError(png_structp png, png_const_charp message)
 {
@@ -260,9 +292,22 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, std::string *er
         png_error(png, "unexpected row size");
     *picture = { size.width, size.height,
                  std::vector<std::uint8_t>(std::size_t(3) * width * height) };
-    for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < height; ++y)
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            // Once the last row is unpacked libpng unpacks whatever image
+            // data follows, to its end, which a few megabytes can make
+            // gigabytes of: what is left before it must be that row's share.
+            if (pass == passes - 1 && y == height - 1) {
+                const std::size_t left = imageDataLeft(input->bytes, input->at);
+                if (left > LastRowData) {
+                    *error = "image data follows the end of the picture (" + std::to_string(left)
+                            + " bytes left for its last row)";
+                    png_longjmp(png, 1);
+                }
+            }
             png_read_row(png, picture->row(int(y)), nullptr);
+        }
+    }
     png_read_end(png, nullptr);
     if (input->at != input->bytes.size()) {
         *error = bytesAfter(input->bytes.size() - input->at);

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -28,27 +28,13 @@ namespace {
 // the file system allows can still be replaced.
 constexpr char TemporaryPrefix[] = ".vellumor-";
 constexpr int TemporaryTries = 100;
+// As many symbolic links as the system itself follows in one name.
+constexpr int MostLinks = 40;
 
 bool fail(int error, std::string *reason)
 {
     *reason = std::strerror(error);
     return false;
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// The file a path names once every symbolic link is followed.
-std::string resolved(const std::string &path)
-{
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                           &std::free);
-    return real ? std::string(real.get()) : path;
 }
 
 bool closeChecked(int fd, std::string *reason)
@@ -58,6 +44,29 @@ bool closeChecked(int fd, std::string *reason)
         return fail(errno, reason);
     return true;
 }
+
+// An open descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) { }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
 
 // Reads what the descriptor gives, to its end, refusing more than `limit` bytes.
 bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason)
@@ -87,12 +96,74 @@ bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason)
     }
 }
 
-// Opens a file to write it in place: an existing one as it is, as cp does,
-// so that no rule about making files applies; a new one made.
-bool writeInPlace(const Content &content, const std::string &path, bool exists, std::string *reason)
+// Where a picture goes: a name in a folder that is open, so that every step
+// after the first look means the same folder, whatever is renamed meanwhile.
+struct Place
 {
-    const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (exists ? 0 : O_CREAT);
-    const int fd = ::open(path.c_str(), flags, 0666);
+    Descriptor folder;
+    std::string name; // one name in it, no slash
+};
+
+// Opens the folder of `path`, looked up from `from`, and says the name in it.
+bool placeOf(int from, std::string_view path, Place *place, std::string *reason)
+{
+    using namespace std::string_view_literals;
+    const std::size_t slash = path.rfind('/');
+    // A name that ends in a slash names a folder, or nothing.
+    const bool folderOnly = slash == path.size() - 1;
+    const std::string folder(folderOnly ? path
+                                     : slash == std::string_view::npos ? "."sv
+                                     : slash == 0                      ? "/"sv
+                                                                       : path.substr(0, slash));
+    place->name.assign(folderOnly                         ? "."sv
+                               : slash == std::string_view::npos ? path
+                                                                 : path.substr(slash + 1));
+    place->folder = Descriptor(::openat(from, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return place->folder.valid() || fail(errno, reason);
+}
+
+// The rule the kernel keeps where fs.protected_symlinks is set, kept here
+// whether or not it is: a symbolic link in a sticky folder that everyone may
+// write is followed only for its owner, or where it is the folder owner's
+// own. Another user could have planted it in /tmp to turn a save onto a file
+// of yours.
+bool mayFollow(const Place &place, const struct stat &link, std::string *reason)
+{
+    struct stat folder = {};
+    if (::fstat(place.folder.get(), &folder) != 0)
+        return fail(errno, reason);
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid)
+        return true;
+    *reason = "a symbolic link of another user in a folder shared by all, not followed";
+    return false;
+}
+
+// The text of the symbolic link at `place`.
+bool linkText(const Place &place, std::string *text, std::string *reason)
+{
+    text->assign(256, '\0');
+    for (;;) {
+        const ssize_t length =
+                ::readlinkat(place.folder.get(), place.name.c_str(), text->data(), text->size());
+        if (length < 0)
+            return fail(errno, reason);
+        if (std::size_t(length) < text->size()) {
+            text->resize(std::size_t(length));
+            return true;
+        }
+        text->resize(text->size() * 2);
+    }
+}
+
+// Opens a file to write it in place: an existing one as it is, as cp does,
+// so that no rule about making files applies; a new one made. `follow` says
+// whether a symbolic link there is followed, as for one the checks above let
+// through to a device or to a file yet to be made.
+bool writeInPlace(const Content &content, const Place &place, bool follow, std::string *reason)
+{
+    const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (follow ? O_CREAT : O_NOFOLLOW);
+    const int fd = ::openat(place.folder.get(), place.name.c_str(), flags, 0666);
     if (fd < 0)
         return fail(errno, reason);
     if (!content(fd, reason)) {
@@ -102,13 +173,13 @@ bool writeInPlace(const Content &content, const std::string &path, bool exists, 
     return closeChecked(fd, reason);
 }
 
-// A temporary file's name beside `path`.
-std::string temporaryName(const std::string &path)
+// A temporary file's name in the place's folder.
+std::string temporaryName()
 {
     std::uint32_t random = 0;
     if (::getrandom(&random, sizeof random, 0) != sizeof random)
         random = std::uint32_t(::getpid()) ^ std::uint32_t(std::time(nullptr));
-    std::string name = folderOf(path) + '/' + TemporaryPrefix;
+    std::string name = TemporaryPrefix;
     do {
         name += "0123456789abcdefghijklmnopqrstuvwxyz"[random % 36];
         random /= 36;
@@ -122,7 +193,7 @@ std::string temporaryName(const std::string &path)
 class NamedTemporary
 {
 public:
-    NamedTemporary()
+    explicit NamedTemporary(int folder) : m_folder(folder)
     {
         for (std::size_t i = 0; i < Signals.size(); ++i) {
             struct sigaction removing = {};
@@ -157,8 +228,9 @@ public:
         const bool made = make();
         const int error = errno;
         if (made) {
-            m_name = name;
-            pending.store(m_name.c_str());
+            m_pending.folder = m_folder;
+            m_pending.name = name;
+            pending.store(&m_pending);
         }
         ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
         errno = error;
@@ -168,37 +240,43 @@ public:
     void forget() { pending.store(nullptr); }
 
 private:
+    struct Pending
+    {
+        int folder = -1;
+        std::string name;
+    };
     static constexpr std::array Signals = { SIGINT, SIGTERM, SIGHUP };
-    static std::atomic<const char *> pending;
-    static_assert(std::atomic<const char *>::is_always_lock_free);
+    static std::atomic<const Pending *> pending;
+    static_assert(std::atomic<const Pending *>::is_always_lock_free);
 
     // Removes the name, then ends the program as the signal would have.
     static void interrupted(int signal)
     {
-        if (const char *name = pending.exchange(nullptr))
-            ::unlink(name);
+        if (const Pending *named = pending.exchange(nullptr))
+            ::unlinkat(named->folder, named->name.c_str(), 0);
         ::signal(signal, SIG_DFL);
         ::raise(signal);
     }
 
-    std::string m_name;
+    int m_folder;
+    Pending m_pending;
     std::array<struct sigaction, Signals.size()> m_before = {};
     std::array<bool, Signals.size()> m_installed = {};
 };
 
-std::atomic<const char *> NamedTemporary::pending = nullptr;
+std::atomic<const NamedTemporary::Pending *> NamedTemporary::pending = nullptr;
 
-// Makes a new file beside `path` with a name held by `guard`, and returns its
-// descriptor, or -1 with errno set.
-int createNamedTemporary(const std::string &path, NamedTemporary &guard, std::string *temporary)
+// Makes a new file in the place's folder with a name held by `guard`, and
+// returns its descriptor, or -1 with errno set.
+int createNamedTemporary(const Place &place, NamedTemporary &guard, std::string *temporary)
 {
     for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
-        *temporary = temporaryName(path);
+        *temporary = temporaryName();
         int fd = -1;
         // Made with the usual permissions, as a new file of the user's would be.
         guard.name(*temporary, [&] {
-            fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                        0666);
+            fd = ::openat(place.folder.get(), temporary->c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
             return fd >= 0;
         });
         if (fd >= 0 || errno != EEXIST)
@@ -232,14 +310,17 @@ bool fill(int fd, const Content &content, const struct stat *existing, std::stri
 
 enum class Placed { Done, Failed, InPlace };
 
-// Gives the complete temporary file, named `temporary`, the place of `path`.
-Placed place(const std::string &temporary, const std::string &path, const struct stat *existing,
+// Gives the complete temporary file, named `temporary` in the place's
+// folder, the place's name.
+Placed place(const std::string &temporary, const Place &target, const struct stat *existing,
              NamedTemporary &guard, std::string *reason)
 {
-    const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
+    const int folder = target.folder.get();
+    const bool renamed =
+            ::renameat(folder, temporary.c_str(), folder, target.name.c_str()) == 0;
     const int error = errno;
     if (!renamed)
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
     guard.forget();
     if (renamed)
         return Placed::Done;
@@ -255,49 +336,40 @@ Placed place(const std::string &temporary, const std::string &path, const struct
 // only once complete: the new file at once by its own name, a replacement
 // for the moment between its naming and its rename. Nothing is tried where
 // the file system or the system cannot make such a file or name it.
-std::optional<Placed> replaceUnnamed(const Content &content, const std::string &path,
+std::optional<Placed> replaceUnnamed(const Content &content, const Place &target,
                                      const struct stat *existing, NamedTemporary &guard,
                                      std::string *reason)
 {
-    const int fd = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const int folder = target.folder.get();
+    const Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file.valid())
         return std::nullopt;
-    if (!fill(fd, content, existing, reason)) {
-        ::close(fd);
+    if (!fill(file.get(), content, existing, reason))
         return Placed::Failed;
-    }
     // Named through /proc, which needs no privilege, as linkat() with
     // AT_EMPTY_PATH would.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
     const auto link = [&](const std::string &name) {
-        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
     };
-    std::optional<Placed> placed;
-    if (!existing) {
-        if (link(path))
-            placed = Placed::Done;
-    } else {
-        for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
-            const std::string temporary = temporaryName(path);
-            if (guard.name(temporary, [&] { return link(temporary); })) {
-                placed = place(temporary, path, existing, guard, reason);
-                break;
-            }
-            if (errno != EEXIST)
-                break;
-        }
+    if (!existing)
+        return link(target.name) ? std::optional(Placed::Done) : std::nullopt;
+    for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
+        const std::string temporary = temporaryName();
+        if (guard.name(temporary, [&] { return link(temporary); }))
+            return place(temporary, target, existing, guard, reason);
+        if (errno != EEXIST)
+            break;
     }
-    // Its contents are on disk already; the descriptor has nothing more to say.
-    ::close(fd);
-    return placed;
+    return std::nullopt;
 }
 
 // The temporary file with a name from the start, where it cannot do without.
-Placed replaceNamed(const Content &content, const std::string &path, const struct stat *existing,
+Placed replaceNamed(const Content &content, const Place &target, const struct stat *existing,
                     NamedTemporary &guard, std::string *reason)
 {
     std::string temporary;
-    const int fd = createNamedTemporary(path, guard, &temporary);
+    const int fd = createNamedTemporary(target, guard, &temporary);
     if (fd < 0) {
         // A file the user may write in a folder they may not: only in place.
         if (existing && (errno == EACCES || errno == EPERM))
@@ -311,20 +383,21 @@ Placed replaceNamed(const Content &content, const std::string &path, const struc
     else
         ::close(fd);
     if (!written) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(target.folder.get(), temporary.c_str(), 0);
         guard.forget();
         return Placed::Failed;
     }
-    return place(temporary, path, existing, guard, reason);
+    return place(temporary, target, existing, guard, reason);
 }
 
-bool replace(const Content &content, const std::string &path, const struct stat *existing,
+// Replaces the regular file `existing` at `target`, or makes it where it is null.
+bool replace(const Content &content, const Place &target, const struct stat *existing,
              std::string *reason)
 {
-    NamedTemporary guard;
-    std::optional<Placed> placed = replaceUnnamed(content, path, existing, guard, reason);
+    NamedTemporary guard(target.folder.get());
+    std::optional<Placed> placed = replaceUnnamed(content, target, existing, guard, reason);
     if (!placed)
-        placed = replaceNamed(content, path, existing, guard, reason);
+        placed = replaceNamed(content, target, existing, guard, reason);
     switch (*placed) {
     case Placed::Done:
         return true;
@@ -333,7 +406,7 @@ bool replace(const Content &content, const std::string &path, const struct stat 
     case Placed::InPlace:
         break;
     }
-    return writeInPlace(content, path, true, reason);
+    return writeInPlace(content, target, false, reason);
 }
 
 } // namespace
@@ -348,21 +421,50 @@ bool save(const Content &content, const std::string &path, std::string *reason)
 {
     if (path.empty())
         return fail(ENOENT, reason);
-    struct stat target = {};
-    if (::stat(path.c_str(), &target) == 0) {
-        if (S_ISDIR(target.st_mode))
+    // Each symbolic link at the end of the name is followed one step at a
+    // time, from the folder it stands in, so that the file finally written
+    // is in a folder that is open, and every link on the way was allowed.
+    Place target;
+    std::string text;
+    int from = AT_FDCWD;
+    std::string_view name = path;
+    for (int links = 0;; ++links) {
+        Place next;
+        if (!placeOf(from, name, &next, reason))
+            return false;
+        target = std::move(next);
+        struct stat here = {};
+        if (::fstatat(target.folder.get(), target.name.c_str(), &here, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return fail(errno, reason);
+            return replace(content, target, nullptr, reason);
+        }
+        if (S_ISDIR(here.st_mode))
             return fail(EISDIR, reason);
-        if (!S_ISREG(target.st_mode))
-            return writeInPlace(content, path, true, reason);
-        return replace(content, resolved(path), &target, reason);
+        if (S_ISREG(here.st_mode))
+            return replace(content, target, &here, reason);
+        if (!S_ISLNK(here.st_mode))
+            return writeInPlace(content, target, false, reason);
+        if (!mayFollow(target, here, reason))
+            return false;
+        // What the link leads to, as the system would follow it: a regular
+        // file is replaced where it is; anything else, such as a device, a
+        // file yet to be made or one of /proc's descriptors, is written
+        // through the link, never replaced.
+        struct stat end = {};
+        const bool ends =
+                ::fstatat(target.folder.get(), target.name.c_str(), &end, 0) == 0;
+        if (ends && S_ISDIR(end.st_mode))
+            return fail(EISDIR, reason);
+        if (!ends || !S_ISREG(end.st_mode))
+            return writeInPlace(content, target, true, reason);
+        if (links == MostLinks)
+            return fail(ELOOP, reason);
+        if (!linkText(target, &text, reason))
+            return false;
+        from = target.folder.get();
+        name = text;
     }
-    if (errno != ENOENT)
-        return fail(errno, reason);
-    struct stat link = {};
-    if (::lstat(path.c_str(), &link) == 0)
-        return writeInPlace(content, path, false,
-                            reason); // a link to a file yet to be made: make it
-    return replace(content, path, nullptr, reason);
 }
 
 bool writeAll(int fd, std::string_view bytes, std::string *reason)

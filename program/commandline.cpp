@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -230,12 +232,18 @@ std::optional<picturefile::Format> standardOutputFormat(std::string_view output)
     return std::nullopt;
 }
 
+// A word from outside in a message: always between quotes, so that its ends
+// show, and with every byte a terminal would act on escaped.
 std::string quoted(std::string_view text)
 {
-    std::string quoted(1, '\'');
-    quoted.append(text);
-    quoted += '\'';
-    return quoted;
+    return shading::shellQuoted(text, shading::Quoting::Always);
+}
+
+// A file's name in a message, as --verify writes it: quoted where a shell
+// would need it.
+std::string fileName(std::string_view name)
+{
+    return shading::shellQuoted(name);
 }
 
 } // namespace
@@ -338,10 +346,10 @@ CommandLine parseCommandLine(const Arguments &arguments)
         return result;
     }
     if (!unknown.empty()) {
-        result.error = unknown.size() == 1 ? "Unknown option " + quoted(unknown.front())
-                                           : "Unknown options: ";
-        for (std::size_t i = 0; unknown.size() > 1 && i < unknown.size(); ++i)
-            result.error += (i > 0 ? ", " : "") + std::string(unknown[i]);
+        // The first, and how many more, so that the line stays one line.
+        result.error = "Unknown option " + quoted(unknown.front());
+        if (unknown.size() > 1)
+            result.error += " (and " + std::to_string(unknown.size() - 1) + " more)";
         return result;
     }
 
@@ -419,6 +427,14 @@ CommandLine parseCommandLine(const Arguments &arguments)
             result.error = picturefile::unsupportedFormat(output);
             return result;
         }
+        // Standard output may take several pictures in a row, as netpbm's
+        // streams do; a file named twice would keep only the last.
+        for (const CommandLine::Output &earlier : result.outputs)
+            if (written.name != "-" && earlier.name == written.name) {
+                result.error = "--output " + quoted(output)
+                        + " is named twice: each --output writes a file of its own";
+                return result;
+            }
         result.outputs.push_back(std::move(written));
     }
     // With one --output, every shading; with several, each takes those before it.
@@ -550,11 +566,38 @@ int showRecipe(const std::string &file)
     const std::optional<shading::Recipe> recipe =
             picturefile::recipeOf(picturefile::read(file), &why);
     if (!recipe) {
-        printLine(stderr, std::string(Program) + ": " + shading::shellQuoted(file) + ": " + why);
+        printLine(stderr, std::string(Program) + ": " + fileName(file) + ": " + why);
         return 1;
     }
     printLine(stdout, shading::commandLineFor(*recipe, file));
     return 0;
+}
+
+// Why the outputs cannot be written as asked, before anything is: a picture
+// for standard output where that is a terminal, which would take its bytes
+// as commands (a file the user names, /dev/tty too, is written), or two
+// names for one file, which would keep only the last picture. Empty where
+// they can.
+std::string unwritableOutputs(const std::vector<CommandLine::Output> &outputs)
+{
+    std::vector<std::pair<std::string_view, struct stat>> files;
+    for (const CommandLine::Output &output : outputs) {
+        if (output.name == "-") {
+            if (::isatty(STDOUT_FILENO))
+                return "standard output is a terminal, which a picture would garble: redirect "
+                       "it to a file or a pipe, or name a file with --output";
+            continue;
+        }
+        struct stat file = {};
+        if (::stat(output.name.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+            continue;
+        for (const auto &[name, earlier] : files)
+            if (earlier.st_dev == file.st_dev && earlier.st_ino == file.st_ino)
+                return "--output " + quoted(output.name) + " names the same file as " + quoted(name)
+                        + ": each --output writes a file of its own";
+        files.emplace_back(output.name, file);
+    }
+    return {};
 }
 
 // Writes one picture where it goes; false after saying why not.
@@ -569,7 +612,8 @@ bool write(const CommandLine::Output &output)
     if (!written)
         printLine(stderr,
                   std::string(Program) + ": cannot write "
-                          + (output.name == "-" ? std::string("standard output") : output.name)
+                          + (output.name == "-" ? std::string("standard output")
+                                                : fileName(output.name))
                           + ": " + reason);
     return written;
 }
@@ -601,6 +645,10 @@ int runCommandLine(const Arguments &arguments)
         break;
     }
 
+    if (const std::string error = unwritableOutputs(commandLine.outputs); !error.empty()) {
+        printLine(stderr, wrongArguments(error));
+        return 2;
+    }
     // A reader that goes away is a failure to write, said as such, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
     int status = 0;

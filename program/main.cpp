@@ -2,9 +2,11 @@
 #include "commandline.h"
 #include "identity.h"
 #include "moduleload.h"
+#include "shellwords.h"
 #include "windowsmodule.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,6 +33,14 @@ std::string programFile()
     }
 }
 
+// The loader's words as they are where they are plain text, else quoted, so
+// that a name within them reaches the terminal with no byte it would act on.
+std::string shown(const std::string &words)
+{
+    const std::string quoted = shading::shellQuoted(words, shading::Quoting::Always);
+    return quoted == "'" + words + "'" ? words : quoted;
+}
+
 // The windows' module sits at one place beside the program, the same in the
 // build folder and installed (windowsmodule.h): loaded by that path alone,
 // never looked for elsewhere.
@@ -44,18 +54,25 @@ int openWindows(int argc, char *argv[])
         return 1;
     }
     const std::string path = fileBeside(program, WindowsModulePath);
+    // Names are outside bytes: quoted, so that none reaches the terminal raw.
+    const std::string shownPath = shading::shellQuoted(path);
     // A module cut short would end the program with a bus error inside the
     // loader: looked at first.
     if (std::string why; !coversWhatItMaps(path, &why)) {
         std::fprintf(stderr,
                      "vellumor: cannot open the windows: %s is damaged: %s; install vellumor "
                      "again\n",
-                     path.c_str(), why.c_str());
+                     shownPath.c_str(), why.c_str());
         return 1;
     }
     void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        std::fprintf(stderr, "vellumor: cannot open the windows: %s\n", ::dlerror());
+        // The loader's words begin with the name it was given.
+        std::string why = ::dlerror();
+        if (why.starts_with(path + ": "))
+            why.erase(0, path.size() + 2);
+        std::fprintf(stderr, "vellumor: cannot open the windows: %s: %s\n", shownPath.c_str(),
+                     shown(why).c_str());
         return 1;
     }
     // Only the module built with this program has this entry.
@@ -65,7 +82,7 @@ int openWindows(int argc, char *argv[])
         std::fprintf(
                 stderr,
                 "vellumor: cannot open the windows: %s is not the windows module of vellumor %s\n",
-                path.c_str(), identity::Version);
+                shownPath.c_str(), identity::Version);
         return 1;
     }
     // The module stays loaded to the end: Qt's objects live on until exit.
@@ -77,6 +94,10 @@ int openWindows(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     holdClosedStandardStreams();
+    // Past a file-size limit (ulimit -f) a write fails with "File too large",
+    // which each save reports and survives, rather than ending the program
+    // with every picture the windows have not saved.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // The program's own options mean the command line, which needs no display
     // and no Qt; anything else is for the windows, and Qt takes its own

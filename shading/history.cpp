@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "history.h"
 
+#include <unordered_set>
+
 namespace shading {
 
 void History::shade(std::int32_t roughness, Color color)
@@ -17,10 +19,36 @@ void History::shade(std::int32_t roughness, Color color)
 void History::open(const Recipe &recipe)
 {
     dropRedo();
-    m_epochs.push_back({ recipe, {} });
+    std::shared_ptr<const Recipe> base;
+    for (const Epoch &epoch : m_epochs)
+        if (*epoch.base == recipe)
+            base = epoch.base;
+    if (!base)
+        base = std::make_shared<const Recipe>(recipe);
+    m_epochs.push_back({ std::move(base), {} });
     ++m_epoch;
     m_applied = 0;
+    keepWithinLimit();
     update();
+}
+
+void History::keepWithinLimit()
+{
+    const auto held = [this] {
+        std::size_t runs = 0;
+        std::unordered_set<const Recipe *> counted;
+        for (const Epoch &epoch : m_epochs) {
+            if (counted.insert(epoch.base.get()).second)
+                runs += epoch.base->runs().size();
+            runs += epoch.made.runs().size();
+        }
+        return runs;
+    };
+    while (m_epoch > 0 && (m_epochs.size() > MaxOpens || held() > MaxRuns)) {
+        m_epochs.pop_front();
+        --m_epoch;
+        ++m_dropped;
+    }
 }
 
 bool History::canRedo() const
@@ -77,7 +105,7 @@ void History::dropRedo()
 void History::update()
 {
     const Epoch &epoch = m_epochs[m_epoch];
-    m_current = epoch.base;
+    m_current = *epoch.base;
     m_current.append(epoch.made.first(m_applied));
     // The cursor: at the start of an epoch entered forwards, at its end
     // entered backwards or made anew.

@@ -2,7 +2,7 @@
 // Loaded into the program with LD_PRELOAD, this stands in for a few system
 // calls, to interrupt a save where a slow disk would leave time for it:
 //   VELLUMOR_RAISE=fsync:15   raises signal 15 as the program enters fsync()
-//                             (or rename(), or linkat()), once
+//                             (or renameat(), or linkat()), once
 //   VELLUMOR_NO_TMPFILE=1     refuses files without a name (O_TMPFILE), as
 //                             file systems that cannot make them do
 
@@ -42,37 +42,37 @@ bool unnamedRefused(int flags)
 }
 
 template<typename Open>
-int openFile(Open *real, const char *path, int flags, mode_t mode)
+int openFile(Open *real, int folder, const char *path, int flags, mode_t mode)
 {
     if (unnamedRefused(flags)) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return real(path, flags, mode);
+    return real(folder, path, flags, mode);
 }
 
 } // namespace
 
 extern "C" {
 
-int open(const char *path, int flags, ...)
+int openat(int folder, const char *path, int flags, ...)
 {
     std::va_list rest;
     va_start(rest, flags);
     const auto mode = mode_t(va_arg(rest, int));
     va_end(rest);
-    static auto *const real = next<int(const char *, int, ...)>("open");
-    return openFile(real, path, flags, mode);
+    static auto *const real = next<int(int, const char *, int, ...)>("openat");
+    return openFile(real, folder, path, flags, mode);
 }
 
-int open64(const char *path, int flags, ...)
+int openat64(int folder, const char *path, int flags, ...)
 {
     std::va_list rest;
     va_start(rest, flags);
     const auto mode = mode_t(va_arg(rest, int));
     va_end(rest);
-    static auto *const real = next<int(const char *, int, ...)>("open64");
-    return openFile(real, path, flags, mode);
+    static auto *const real = next<int(int, const char *, int, ...)>("openat64");
+    return openFile(real, folder, path, flags, mode);
 }
 
 int fsync(int fd)
@@ -82,11 +82,11 @@ int fsync(int fd)
     return real(fd);
 }
 
-int rename(const char *from, const char *to)
+int renameat(int fromFolder, const char *from, int toFolder, const char *to)
 {
     interruptAt("rename");
-    static auto *const real = next<int(const char *, const char *)>("rename");
-    return real(from, to);
+    static auto *const real = next<int(int, const char *, int, const char *)>("renameat");
+    return real(fromFolder, from, toFolder, to);
 }
 
 int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)

@@ -3,6 +3,7 @@
 
 #include "Graph2d.h"
 #include "accessible.h"
+#include "drops.h"
 #include "frameplacement.h"
 #include "report.h"
 #include "textscale.h"
@@ -209,12 +210,12 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
         case QEvent::DragEnter:
         case QEvent::DragMove:
             if (static_cast<QDropEvent *>(event)->source()
-                || !TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
+                || !drops::bringsFiles(static_cast<QDropEvent *>(event)->mimeData()))
                 break;
             static_cast<QDropEvent *>(event)->acceptProposedAction();
             return true;
         case QEvent::Drop:
-            if (!TDraw2D::droppedFiles(static_cast<QDropEvent *>(event)->mimeData()))
+            if (!drops::bringsFiles(static_cast<QDropEvent *>(event)->mimeData()))
                 break;
             dropEvent(static_cast<QDropEvent *>(event));
             return true;
@@ -237,14 +238,13 @@ bool TControlPanel::eventFilter(QObject *watched, QEvent *event)
 void TControlPanel::dragEnterEvent(QDragEnterEvent *event)
 {
     // The picture dragged out of the drawing window is no picture to open.
-    if (!event->source() && TDraw2D::droppedFiles(event->mimeData()))
+    if (!event->source() && drops::bringsFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TControlPanel::dropEvent(QDropEvent *event)
 {
-    TDraw2D::takeDrop(event, this,
-                      [this](const QString &path) { m_document.open(QFile::encodeName(path)); });
+    drops::takeDrop(event, this, [this](const QByteArray &path) { m_document.open(path); });
 }
 
 void TControlPanel::paintIndicator()

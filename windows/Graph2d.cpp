@@ -2,6 +2,7 @@
 #include "Graph2d.h"
 
 #include "accessible.h"
+#include "drops.h"
 #include "picturefile.h"
 #include "recipe.h"
 #include "report.h"
@@ -67,6 +68,8 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     ui.redoAction->setShortcuts(
             { ui.redoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")) });
     setAcceptDrops(true);
+    // What earlier runs killed outright left of their drags.
+    DragFolder::sweep();
 }
 
 TDraw2D::~TDraw2D() = default;
@@ -249,48 +252,18 @@ void TDraw2D::choosePictureToOpen()
         onDocument([&](Document &document) { document.open(QFile::encodeName(fileName)); });
 }
 
-std::optional<QStringList> TDraw2D::droppedFiles(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return std::nullopt;
-    QStringList files;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile())
-            return std::nullopt;
-        files << url.toLocalFile();
-    }
-    return files;
-}
-
-void TDraw2D::takeDrop(QDropEvent *event, QObject *context,
-                       std::function<void(const QString &path)> open)
-{
-    const std::optional<QStringList> files = droppedFiles(event->mimeData());
-    if (!files)
-        return;
-    event->acceptProposedAction();
-    QTimer::singleShot(0, context, guarded([files = *files, open = std::move(open)] {
-                           if (files.size() > 1)
-                               throw Failure(tr("The pictures could not be opened."),
-                                             tr("Only one picture can be opened at a time, and "
-                                                "%n files were dropped. Drop one of them.",
-                                                nullptr, int(files.size())));
-                           open(files.front());
-                       }));
-}
-
 void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
 {
     // The picture dragged out of the window is no picture to open.
-    if (!event->source() && droppedFiles(event->mimeData()))
+    if (!event->source() && drops::bringsFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TDraw2D::dropEvent(QDropEvent *event)
 {
-    takeDrop(event, this, [this](const QString &path) {
+    drops::takeDrop(event, this, [this](const QByteArray &path) {
         if (m_document)
-            m_document->open(QFile::encodeName(path));
+            m_document->open(path);
     });
 }
 
@@ -333,13 +306,13 @@ void TDraw2D::mouseMoveEvent(QMouseEvent *event)
 void TDraw2D::dragPicture()
 {
     QMimeData *data = pictureData();
-    if (!m_dragFolder)
-        m_dragFolder = std::make_unique<QTemporaryDir>();
-    const QString name = pictureName();
-    const QString path = m_dragFolder->filePath(name);
+    // The file holds a PNG, whatever the picture was opened from.
+    QString name = QFileInfo(pictureName()).completeBaseName();
+    const QString path =
+            m_dragFolder.filePath((name.isEmpty() ? QStringLiteral("vellumor") : name) + ".png");
     const QByteArray png = data->data("image/png");
     std::string reason;
-    if (m_dragFolder->isValid()
+    if (!path.isEmpty()
         && picturefile::save(std::string_view(png.constData(), std::size_t(png.size())),
                              QFile::encodeName(path).toStdString(), &reason))
         data->setUrls({ QUrl::fromLocalFile(path) });

@@ -19,13 +19,13 @@
 // what it shows, and changes with every step.
 
 #include "document.h"
+#include "dragfolder.h"
 #include "picturefile.h"
 #include "shading.h"
 #include "ui_Graph2d.h"
 
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdint>
@@ -81,14 +81,6 @@ public:
     // Asks for a picture file to open, and opens it.
     void choosePictureToOpen();
 
-    // The files a drag brings, where it brings files (local ones) alone.
-    static std::optional<QStringList> droppedFiles(const QMimeData *data);
-    // Takes a drop of files, where it is one (droppedFiles()), and opens its
-    // picture by `open` once the drop has ended, so that the program it came
-    // from never waits on a message; more than one file is refused, saying so.
-    static void takeDrop(QDropEvent *event, QObject *context,
-                         std::function<void(const QString &path)> open);
-
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -109,9 +101,9 @@ private:
     // The picture as Copy and a drag give it: the PNG Save writes, byte for
     // byte, and the image for whoever asks for another type.
     QMimeData *pictureData() const;
-    // Drags the picture out: as pictureData() gives it, and as a file, for
-    // targets that take files, written to a folder of the window's own and
-    // removed a minute after the drop, or when the program ends.
+    // Drags the picture out: as pictureData() gives it, and as a PNG file,
+    // for targets that take files, written to the run's folder (dragfolder.h)
+    // and removed a minute after the drop, or when the program ends.
     void dragPicture();
     // The name Save proposes, and a drag gives the file: the picture's own,
     // where it was opened from one.
@@ -125,7 +117,7 @@ private:
     QMenu *m_menu = nullptr;
     QPointer<Document> m_document;
     std::optional<QPoint> m_pressedAt; // where the picture may be dragged from
-    std::unique_ptr<QTemporaryDir> m_dragFolder; // the file a drag offers
+    DragFolder m_dragFolder; // the file a drag offers
 };
 
 // The program's one drawing window. Set once, by the control panel that owns

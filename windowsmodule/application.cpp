@@ -12,11 +12,17 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QTranslator>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -32,6 +38,44 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     installTranslations();
+    endOnSignals();
+}
+
+namespace {
+
+// The signal handler's only work: to tell the event loop, through a pipe.
+int signalled[2] = { -1, -1 };
+
+void tellEventLoop(int signal)
+{
+    const int error = errno;
+    const auto number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(signalled[1], &number, 1);
+    errno = error;
+}
+
+} // namespace
+
+void Application::endOnSignals()
+{
+    if (::pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalled[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [] {
+        unsigned char number = 0;
+        if (::read(signalled[0], &number, 1) == 1)
+            QCoreApplication::exit(128 + number);
+    });
+    for (int signal : { SIGTERM, SIGHUP }) {
+        struct sigaction ending = {};
+        // One the user had ignored (nohup) stays ignored.
+        if (::sigaction(signal, nullptr, &ending) != 0 || ending.sa_handler == SIG_IGN)
+            continue;
+        ending.sa_handler = tellEventLoop;
+        sigemptyset(&ending.sa_mask);
+        ending.sa_flags = SA_RESTART;
+        ::sigaction(signal, &ending, nullptr);
+    }
 }
 
 void Application::installTranslations()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "shellwords.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -39,6 +41,13 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
     std::_Exit(EXIT_FAILURE);
 }
 
+// A name from the command line or the environment, quoted for the terminal.
+QString quoted(const QByteArray &name)
+{
+    return QString::fromStdString(
+            shading::shellQuoted(name.toStdString(), shading::Quoting::Always));
+}
+
 } // namespace
 
 QByteArray chosenPlatform(const QByteArray &platform, const QByteArray &waylandDisplay,
@@ -56,16 +65,15 @@ QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDi
     const bool wayland = platform == "wayland"
             || (platform.isEmpty() && display.isEmpty() && !waylandDisplay.isEmpty());
     if (!platform.isEmpty() && platform != "xcb" && platform != "wayland")
-        what = QString("the platform '%1' cannot be started").arg(QString::fromLocal8Bit(platform));
+        what = QString("the platform %1 cannot be started").arg(quoted(platform));
     else if (wayland && waylandDisplay.isEmpty())
         what = "no Wayland display is set (WAYLAND_DISPLAY is empty)";
     else if (wayland)
-        what = QString("the Wayland display '%1' cannot be opened")
-                       .arg(QString::fromLocal8Bit(waylandDisplay));
+        what = QString("the Wayland display %1 cannot be opened").arg(quoted(waylandDisplay));
     else if (display.isEmpty())
         what = "no display is set (DISPLAY is empty)";
     else
-        what = QString("the display '%1' cannot be opened").arg(QString::fromLocal8Bit(display));
+        what = QString("the display %1 cannot be opened").arg(quoted(display));
     return QString("vellumor: cannot open its windows: %1; run it on a desktop, or without one "
                    "under xvfb-run (xvfb-run -a vellumor)")
             .arg(what);
