@@ -66,6 +66,8 @@ private slots:
     void pipesInTheFormatNamed();
     void outputTargets_data();
     void outputTargets();
+    void outsideBytesQuoted_data();
+    void outsideBytesQuoted();
     void chooseMode_data();
     void chooseMode();
     void helpAndVersion();
@@ -150,6 +152,10 @@ void tst_CommandLine::badArguments_data()
     QTest::newRow("verify without files")            << QStringList{ "--verify" } << "at least one FILE";
     QTest::newRow("verify and shade")                << QStringList{ "--verify", "a.png", "--shade", "1" } << "no other option";
     QTest::newRow("two recipes")                     << QStringList{ "--recipe", "a.png", "--recipe", "b.png" } << "--recipe takes one FILE";
+    QTest::newRow("one file twice")                  << QStringList{ "--shade", "1", out, "a.png", "--shade", "2", out, "a.png" }
+                                                     << "--output 'a.png' is named twice";
+    QTest::newRow("many unknown options")            << QStringList{ "--shade", "1", "--x", "--y", "--z", out, "a.png" }
+                                                     << "Unknown option 'x' (and 2 more)";
     // clang-format on
 }
 
@@ -357,6 +363,23 @@ void tst_CommandLine::outputTargets_data()
                                             << 130 << "" << "" << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
     QTest::newRow("named, not interrupted") << "printf old > x.png; VELLUMOR_NO_TMPFILE=1 $I \"$0\" $P x.png" << 0 << "" << "x.png"
                                             << "test \"$(ls -A)\" = x.png";
+    // Past a file-size limit the write fails, said as such: the old file is
+    // kept, and nothing is left beside it.
+    QTest::newRow("file-size limit")        << "printf old > x.png; (ulimit -f 40; exec \"$0\" $P x.png)" << 1
+                                            << "vellumor: cannot write x.png: File too large" << ""
+                                            << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    QTest::newRow("file-size limit, new")   << "(ulimit -f 40; exec \"$0\" $P new.png)" << 1
+                                            << "vellumor: cannot write new.png: File too large" << "" << "test -z \"$(ls -A)\"";
+    // One file under two names would keep the last picture alone.
+    QTest::newRow("one file, two names")    << "printf old > a.png; ln a.png b.png; \"$0\" --shade 1 --output a.png --shade 2 --output b.png"
+                                            << 2 << "--output 'b.png' names the same file as 'a.png'" << ""
+                                            << "test \"$(cat a.png)\" = old";
+    // A picture is not poured into a terminal; a file named there is written.
+    const QString onTerminal = "/usr/bin/python3 -c 'import os, subprocess, sys; _, t = os.openpty();"
+                               " sys.exit(subprocess.call(sys.argv[1:], stdout=t))' \"$0\" --shade 20 --output ";
+    QTest::newRow("terminal, png:-")        << onTerminal + "png:-" << 2 << "vellumor: standard output is a terminal" << "" << "true";
+    QTest::newRow("terminal, -")            << onTerminal + "-" << 2 << "vellumor: standard output is a terminal" << "" << "true";
+    QTest::newRow("terminal, a file named") << onTerminal + "got.png" << 0 << "" << "got.png" << "true";
     // A signal the user has the program ignore (nohup) is ignored.
     QTest::newRow("SIGHUP ignored")         << "trap '' HUP; printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 0 << ""
                                             << "x.png" << "test \"$(ls -A)\" = x.png";
@@ -378,6 +401,19 @@ void tst_CommandLine::outputTargets_data()
                                              " setpriv --reuid=nobody --regid=nogroup --clear-groups \"$0\" $P t/x.png"
                                           << 0 << "" << "t/x.png"
                                           << "test \"$(ls -A t)\" = x.png && test \"$(stat -c %U:%a t/x.png)\" = root:666";
+    // A link another user planted in a folder all may write, such as /tmp,
+    // is not followed: the file it names, root's own, is untouched. The
+    // user's own links there, and the folder owner's, are followed.
+    const QString planted = "chmod 755 .; mkdir -m 1777 s; mkdir -m 700 secret; printf old > secret/f;"
+                            " setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s ../secret/f s/out.png; ";
+    QTest::newRow("another's link, sticky") << planted + "\"$0\" $P s/out.png" << 1
+                                            << "vellumor: cannot write s/out.png: a symbolic link of another user" << ""
+                                            << "test \"$(cat secret/f)\" = old && test -L s/out.png";
+    QTest::newRow("own link, sticky")       << planted + "ln -s ../secret/f s/mine.png; \"$0\" $P s/mine.png" << 0 << ""
+                                            << "secret/f" << "test -L s/mine.png && test \"$(ls -A s | wc -l)\" = 2";
+    QTest::newRow("another's, own folder")  << "chmod 755 .; mkdir -m 1777 s; chown nobody s; printf old > t.png;"
+                                               " setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s ../t.png s/l.png;"
+                                               " \"$0\" $P s/l.png" << 0 << "" << "t.png" << "test -L s/l.png";
     // clang-format on
     if (!canMountFileSystems())
         return;
@@ -413,6 +449,46 @@ void tst_CommandLine::outputTargets()
     if (!written.isEmpty())
         QCOMPARE(fileBytes(m_folder.filePath(written)), commandLineFile({ "20" }, "expected.png"));
     QVERIFY(!QDir(folder).entryList({ ".vellumor-*" }, QDir::Hidden | QDir::Files).size());
+}
+
+void tst_CommandLine::outsideBytesQuoted_data()
+{
+    // Each row is a shell script in which $W is a word that would set the
+    // terminal's title and clear it, with a line break and a byte that is no
+    // UTF-8: every message that carries it says it quoted, on one line.
+    QTest::addColumn<QString>("script");
+    // clang-format off
+    QTest::newRow("one-dash option")       << "\"$0\" \"-$W\"";
+    QTest::newRow("two pictures")          << "\"$0\" a \"$W\"";
+    QTest::newRow("unknown option")        << "\"$0\" --shade 1 \"--$W\" --x --output x.png";
+    QTest::newRow("unknown, with =")       << "\"$0\" --shade=1 --output=x.png \"--$W=1\"";
+    QTest::newRow("help with a value")     << "\"$0\" \"--help=$W\"";
+    QTest::newRow("extension")             << "\"$0\" --shade 1 --output \"x.$W\"";
+    QTest::newRow("format of - ")          << "\"$0\" --shade 1 --output \"$W:-\"";
+    QTest::newRow("missing folder")        << "\"$0\" --shade 1 --output \"nodir/$W.png\"";
+    QTest::newRow("PGM in colour")         << "\"$0\" --shade 1:1,2,3 --output \"$W.pgm\"";
+    QTest::newRow("named twice")           << "\"$0\" --shade 1 --output \"$W.png\" --shade 2 --output \"$W.png\"";
+    QTest::newRow("stray argument")        << "\"$0\" --shade 1 --output x.png \"$W\"";
+    QTest::newRow("shade value")           << "\"$0\" --shade \"$W\" --output x.png";
+    QTest::newRow("recipe of a file")      << "\"$0\" --recipe \"$W\"";
+    QTest::newRow("verify a file")         << "\"$0\" --verify \"$W\"";
+    QTest::newRow("Qt's option's value")   << "\"$0\" -platform \"$W\"";
+    QTest::newRow("display")               << "DISPLAY=\"$W\" \"$0\"";
+    // clang-format on
+}
+
+void tst_CommandLine::outsideBytesQuoted()
+{
+    QFETCH(QString, script);
+    const Run run = runScript("W=$(printf '\\033]0;PWNED\\007\\033[2J\\n\\377!'); " + script,
+                              m_folder.path());
+    QVERIFY(run.exitCode > 0);
+    const QByteArray said = run.out + run.err;
+    QVERIFY2(said.count('\n') == 1 && said.endsWith('\n'), said.constData());
+    QVERIFY2(said.contains("PWNED"), said.constData()); // the word is said, quoted
+    for (const char c : said.chopped(1))
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, said.constData());
+    QVERIFY2(QString::fromUtf8(said).toUtf8() == said, said.constData()); // UTF-8 throughout
 }
 
 void tst_CommandLine::chooseMode_data()

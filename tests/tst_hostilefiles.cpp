@@ -124,6 +124,7 @@ private slots:
     void initTestCase();
     void verdicts_data();
     void verdicts();
+    void imageDataBomb();
     void namesQuoted();
     void windowsShowNamesAsText();
     void standardOutputChecked_data();
@@ -223,6 +224,61 @@ void tst_HostileFiles::verdicts()
         QCOMPARE(asked.out, QByteArray("vellumor ") + Recipe + " --output f\n");
     else
         QCOMPARE(QString::fromUtf8(asked.err), "vellumor: f: " + verdict + '\n');
+}
+
+// A PNG whose image data goes on for 256 MiB after its last row, in 256 KiB:
+// the reader stops at the picture's end, unpacking none of the rest, and
+// says so.
+void tst_HostileFiles::imageDataBomb()
+{
+    // The picture's rows as the PNG holds them (no filter), then zeros.
+    QByteArray rows;
+    for (int y = 0; y < m_picture.height; ++y) {
+        rows += '\0';
+        for (int x = 0; x < m_picture.width; ++x) {
+            const std::uint8_t *bgr = m_picture.row(y) + 3 * x;
+            rows += char(bgr[2]);
+            rows += char(bgr[1]);
+            rows += char(bgr[0]);
+        }
+    }
+    z_stream z = {};
+    QVERIFY(deflateInit(&z, Z_BEST_COMPRESSION) == Z_OK);
+    QByteArray stream;
+    const QByteArray zeros(1 << 20, '\0');
+    const auto pack = [&](const QByteArray &input, int flush) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+        z.avail_in = uInt(input.size());
+        do {
+            char out[1 << 16];
+            z.next_out = reinterpret_cast<Bytef *>(out);
+            z.avail_out = sizeof out;
+            deflate(&z, flush);
+            stream.append(out, qsizetype(sizeof out - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    pack(rows, Z_NO_FLUSH);
+    for (int i = 0; i < 256; ++i)
+        pack(zeros, i == 255 ? Z_FINISH : Z_NO_FLUSH);
+    deflateEnd(&z);
+    const QByteArray bomb = m_bare.left(PngSignature + IhdrChunk) + chunk("IDAT", stream)
+            + chunk("IEND", {});
+    QVERIFY2(bomb.size() < (300 << 10), qPrintable(QString::number(bomb.size())));
+    QVERIFY(writeAll(m_folder.filePath("bomb.png"), bomb));
+
+    // Pixels it unpacks it must at least allocate room for: no more than a
+    // good file's memory.
+    const MeasuredRun verified = measured({ "--verify", "bomb.png" }, m_folder.path());
+    QCOMPARE(verified.run.exitCode, 1);
+    QVERIFY2(verified.run.out.startsWith(
+                     "bomb.png: cannot read: image data follows the end of the picture ("),
+             verified.run.out.constData());
+    QVERIFY(verified.peakKiB > 0 && verified.peakKiB < m_goodPeakKiB + (1 << 10));
+    // Stopped before the last row: what was left is the bomb, 256 MiB of zeros
+    // packed into some 255 KiB.
+    const QByteArray said = verified.run.out;
+    const qsizetype left = said.mid(said.indexOf('(') + 1).split(' ').first().toLongLong();
+    QVERIFY2(left > (200 << 10), said.constData());
 }
 
 // A name that the windows show in a message is text, whatever markup it

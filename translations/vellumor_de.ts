@@ -918,5 +918,13 @@ Grund: %1.</translation>
         <source>Why: %1.</source>
         <translation>Grund: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Undo: older steps were let go</source>
+        <translation>&amp;Rückgängig: ältere Schritte wurden verworfen</translation>
+    </message>
+    <message>
+        <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>
+        <translation>Die Datei liegt auf einem anderen Rechner, %1, und vellumor öffnet die Bilder dieses Rechners.</translation>
+    </message>
 </context>
 </TS>

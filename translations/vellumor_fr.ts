@@ -918,5 +918,13 @@ Raison&#xa0;: %1.</translation>
         <source>Why: %1.</source>
         <translation>Raison&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Undo: older steps were let go</source>
+        <translation>&amp;Annuler : les étapes plus anciennes ont été oubliées</translation>
+    </message>
+    <message>
+        <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>
+        <translation>C’est un fichier d’un autre ordinateur, %1, et vellumor ouvre les images de celui-ci.</translation>
+    </message>
 </context>
 </TS>

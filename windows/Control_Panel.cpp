@@ -52,8 +52,10 @@ TControlPanel::TControlPanel(Document &document, DrawingFactory makeDrawing, QWi
 {
     installWindowAccessibility();
     ui.setupUi(this);
-    // With larger text, everything grows in proportion: places, sizes, fonts.
-    const qreal scale = m_textScale = textScale();
+    // With larger text, everything grows in proportion: places, sizes, fonts,
+    // as far as the screen has room.
+    const qreal scale = m_textScale =
+            fittingTextScale(PanelOuterSize, QGuiApplication::primaryScreen()->availableGeometry());
     if (scale > 1) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->setGeometry(scaledToText(child->geometry(), scale));

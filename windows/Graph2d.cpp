@@ -166,10 +166,15 @@ void TDraw2D::showDocument()
     // Undo and Redo name what they would step over, or are greyed out.
     const QString undo = m_document ? m_document->undoName() : QString();
     const QString redo = m_document ? m_document->redoName() : QString();
+    // A name's own "&" is no mnemonic.
+    const auto asText = [](QString name) { return name.replace(u'&', QStringLiteral("&&")); };
     ui.undoAction->setEnabled(!undo.isEmpty());
-    ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : undo));
+    if (m_document && m_document->undoLimitReached())
+        ui.undoAction->setText(tr("&Undo: older steps were let go"));
+    else
+        ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : asText(undo)));
     ui.redoAction->setEnabled(!redo.isEmpty());
-    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : redo));
+    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : asText(redo)));
     ui.openPictureAction->setEnabled(m_document);
     ui.pastePictureAction->setEnabled(m_document);
 }

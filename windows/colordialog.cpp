@@ -3,8 +3,10 @@
 
 #include "accessible.h"
 #include "frameplacement.h"
+#include "textscale.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +15,9 @@
 #include <algorithm>
 
 namespace {
+
+// The dialog with its colour fields, at the usual text size.
+constexpr QSize UsualExpandedSize(463, 306);
 
 constexpr int BasicColumns = 8;
 constexpr int CustomColumns = 8;
@@ -48,6 +53,9 @@ QPoint centredPlacement(QSize screenSize, QSize dialogSize)
 
 ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
 {
+    // Larger text grows the dialog, but no larger than the screen.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    setWindowTextScale(this, fittingTextScale(UsualExpandedSize, screen->availableGeometry()));
     ui.setupUi(this);
     ui.basicColors->setColors(basicColors(), BasicColumns);
     ui.customColors->setColors(QList<QColor>(CustomColorCount), CustomColumns);

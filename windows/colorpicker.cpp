@@ -227,13 +227,13 @@ void ColorGrid::announceCurrent()
 QSize ColorGrid::sizeHint() const
 {
     const int rows = (int(m_colors.size()) + m_columns - 1) / m_columns;
-    const QSize cell = scaledToText(CellSize);
+    const QSize cell = scaledToText(CellSize, windowTextScale(this));
     return { m_columns * cell.width(), rows * cell.height() };
 }
 
 QRect ColorGrid::cellRect(int index) const
 {
-    const QSize cell = scaledToText(CellSize);
+    const QSize cell = scaledToText(CellSize, windowTextScale(this));
     return { QPoint((index % m_columns) * cell.width(), (index / m_columns) * cell.height()),
              cell };
 }
@@ -356,7 +356,7 @@ void HueSatField::setHueSat(int hue, int saturation)
 
 QSize HueSatField::sizeHint() const
 {
-    return scaledToText(FieldSize);
+    return scaledToText(FieldSize, windowTextScale(this));
 }
 
 void HueSatField::resizeEvent(QResizeEvent *)
@@ -416,12 +416,12 @@ void LuminanceBar::setColor(int hue, int saturation, int luminance)
 
 QSize LuminanceBar::sizeHint() const
 {
-    return scaledToText(QSize(BarWidth + MarkerWidth + 2, FieldSize.height()));
+    return scaledToText(QSize(BarWidth + MarkerWidth + 2, FieldSize.height()), windowTextScale(this));
 }
 
 QRect LuminanceBar::barRect() const
 {
-    return { 0, 0, scaledToText(BarWidth), height() };
+    return { 0, 0, scaledToText(BarWidth, windowTextScale(this)), height() };
 }
 
 void LuminanceBar::paintEvent(QPaintEvent *)
@@ -437,7 +437,8 @@ void LuminanceBar::paintEvent(QPaintEvent *)
     const int x = bar.right() + 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
-    const int width = scaledToText(MarkerWidth), half = scaledToText(4);
+    const qreal scale = windowTextScale(this);
+    const int width = scaledToText(MarkerWidth, scale), half = scaledToText(4, scale);
     const QPoint marker[] = { { x, y }, { x + width, y - half }, { x + width, y + half } };
     painter.drawPolygon(marker, 3);
 }

@@ -17,11 +17,6 @@ namespace drops {
 
 namespace {
 
-QString tr(const char *text, int count = -1)
-{
-    return QCoreApplication::translate("TDraw2D", text, nullptr, count);
-}
-
 // Whether a file: URL's host is this computer.
 bool isThisComputer(const QString &host)
 {
@@ -54,17 +49,24 @@ void takeDrop(QDropEvent *event, QObject *context, std::function<void(const QByt
     event->acceptProposedAction();
     QTimer::singleShot(0, context, guarded([urls = event->mimeData()->urls(), open = std::move(open)] {
                            if (urls.size() > 1)
-                               throw Failure(tr("The pictures could not be opened."),
-                                             tr("Only one picture can be opened at a time, and "
-                                                "%n files were dropped. Drop one of them.",
-                                                int(urls.size())));
+                               throw Failure(
+                                       QCoreApplication::translate(
+                                               "TDraw2D", "The pictures could not be opened."),
+                                       QCoreApplication::translate(
+                                               "TDraw2D",
+                                               "Only one picture can be opened at a time, and "
+                                               "%n files were dropped. Drop one of them.",
+                                               nullptr, int(urls.size())));
                            const QUrl &url = urls.front();
                            if (!isThisComputer(url.host()))
                                throw Failure(
-                                       tr("%1 could not be opened.")
-                                               .arg(url.toDisplayString(QUrl::PreferLocalFile)),
-                                       tr("It is a file of another computer, %1, and vellumor "
-                                          "opens the pictures of this one.")
+                                       QCoreApplication::translate("Document",
+                                                                   "%1 could not be opened.")
+                                               .arg(url.toDisplayString()),
+                                       QCoreApplication::translate(
+                                               "TDraw2D",
+                                               "It is a file of another computer, %1, and "
+                                               "vellumor opens the pictures of this one.")
                                                .arg(url.host()));
                            open(pathOf(url));
                        }));
