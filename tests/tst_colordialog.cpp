@@ -11,10 +11,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -68,6 +71,8 @@ private slots:
     void placement_data();
     void placement();
     void placedOnScreen();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void colourConversions();
 
 private:
@@ -482,6 +487,49 @@ void tst_ColorDialog::placedOnScreen()
     const QRect screenRect = m_fixture.panel->screen()->geometry();
     QCOMPARE(shownAt.topLeft(),
              screenRect.topLeft() + centredPlacement(screenRect.size(), shownAt.size()));
+}
+
+void tst_ColorDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("10 pt") << qreal(10);
+    QTest::newRow("24 pt") << qreal(24);
+    QTest::newRow("72 pt") << qreal(72);
+}
+
+// However large the desktop's font, the panel and the dialog, expanded
+// with its colour fields, fit the screen's available area, and their text
+// grows no larger than they do.
+void tst_ColorDialog::fitsTheScreen()
+{
+    QFETCH(qreal, points);
+    m_fixture.panel.reset();
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(points);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    m_fixture.start();
+    const QRect available = m_fixture.panel->screen()->availableGeometry();
+    QVERIFY(available.contains(m_fixture.panel->frameGeometry()));
+    QRect dialog;
+    bool textFits = false;
+    whenDialogOpens([&](ColorDialogWindow *window) {
+        window->expand();
+        QCoreApplication::processEvents();
+        dialog = window->frameGeometry();
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        textFits = std::all_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return !label->isVisible() || label->sizeHint().width() <= label->width();
+        });
+    });
+    QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
+    QVERIFY2(available.contains(dialog), qPrintable(QString("%1 x %2 at %3, %4")
+                                                            .arg(dialog.width())
+                                                            .arg(dialog.height())
+                                                            .arg(dialog.x())
+                                                            .arg(dialog.y())));
+    QVERIFY(textFits);
 }
 
 void tst_ColorDialog::colourConversions()

@@ -13,11 +13,13 @@
 
 #include "accessible.h"
 #include "filebytes.h"
+#include "failure.h"
 #include "report.h"
 #include "spinedit.h"
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -78,6 +81,50 @@ QString cannotOpen(const QString &path, const QString &why)
             + why + '.';
 }
 
+// Clipboard contents that count how often they are asked, as an owner on
+// X answers each ask (or, where it does not answer, makes each one wait).
+class CountedMimeData : public QMimeData
+{
+public:
+    QStringList offered;
+    QByteArray bytes;
+    mutable int formatAsks = 0;
+    mutable int dataAsks = 0;
+
+    QStringList formats() const override
+    {
+        ++formatAsks;
+        return offered;
+    }
+    bool hasFormat(const QString &format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        ++dataAsks;
+        return offered.contains(format) ? QVariant(bytes) : QVariant();
+    }
+};
+
+// The process's resident memory, in MiB.
+qreal residentMiB()
+{
+    QFile statm("/proc/self/statm");
+    const QList<QByteArray> pages =
+            statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ') : QList<QByteArray>();
+    return pages.size() > 1 ? pages[1].toDouble() * qreal(::sysconf(_SC_PAGESIZE)) / (1 << 20) : -1;
+}
+
+// A command line of `runs` runs of shadings, each unlike the one before:
+// some 16 bytes each.
+QString longCommandLine(int runs, int variant)
+{
+    QString line = "vellumor";
+    for (int i = 0; i < runs; ++i)
+        line += QString(" --shade %1:%2,0,0").arg(i % 2 ? 1 : 2).arg((i + variant) % 200);
+    return line + " --output x.png";
+}
+
 } // namespace
 
 class tst_History : public QObject
@@ -97,6 +144,9 @@ private slots:
     void commandsInBothWindows();
     void pasteGoesOn_data();
     void pasteGoesOn();
+    void pasteAsksOnce_data();
+    void pasteAsksOnce();
+    void pastesKeepMemoryBounded();
     void drops_data();
     void drops();
     void openNeverWaits_data();
@@ -307,7 +357,8 @@ void tst_History::longHistoriesStaySmall()
 void tst_History::openGoesOn()
 {
     const char *recipe = "--shade 20x65535 --shade 35:10,200,90";
-    const QString path = m_folder.filePath("made.png");
+    // A name's "&" is itself in the menu, no mnemonic.
+    const QString path = m_folder.filePath("made & kept.png");
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
                                      picturefile::Format::Png, parsed(recipe).text(),
                                      pathBytes(path), nullptr));
@@ -333,7 +384,9 @@ void tst_History::openGoesOn()
     };
     QCOMPARE(undoText(), QString("&Undo Shading"));
     m_fixture.document->undo();
-    QCOMPARE(undoText(), QString("&Undo Open made.png"));
+    QCOMPARE(undoText(), QString("&Undo Open made && kept.png"));
+    QCOMPARE(m_fixture.drawing()->findChild<QAction *>("undoAction")->iconText(),
+             QString("Undo Open made & kept.png"));
     // The user's own roughness, set after the open, stays through an undo
     // of a shading; the open undone gives back what they had before it.
     m_fixture.child<SpinEdit>("SpinRoughness")->setValue(45);
@@ -343,7 +396,7 @@ void tst_History::openGoesOn()
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 20);
     QCOMPARE(panel.shadingColor(), shading::StartColor);
     QCOMPARE(m_fixture.drawing()->findChild<QAction *>("redoAction")->text(),
-             QString("&Redo Open made.png"));
+             QString("&Redo Open made && kept.png"));
     // Redone, the open brings the file's again.
     m_fixture.document->redo();
     QCOMPARE(m_fixture.child<SpinEdit>("SpinRoughness")->value(), 35);
@@ -525,42 +578,138 @@ void tst_History::pasteGoesOn()
     QCOMPARE(m_fixture.shownPicture(), before);
 }
 
+void tst_History::pasteAsksOnce_data()
+{
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("dataAsks");
+    QTest::addColumn<QString>("said"); // empty: pasted
+    const QByteArray line = "vellumor --shade 20x2 --output a.png";
+    // clang-format off
+    QTest::newRow("a picture")           << QStringList{ "image/png", "image/bmp", "text/plain" }
+                                         << encoded(picturefile::renderPicture(parsed("--shade 20x2")),
+                                                    picturefile::Format::Png, "--shade 20x2")
+                                         << 1 << QString();
+    QTest::newRow("UTF-8 text")          << QStringList{ "text/plain", "text/plain;charset=utf-8" } << line << 1 << QString();
+    QTest::newRow("plain text")          << QStringList{ "text/plain" } << line << 1 << QString();
+    QTest::newRow("an image of another") << QStringList{ "image/bmp" } << QByteArray("BM") << 0
+                                         << "Why: the clipboard holds neither.";
+    // An owner that never answers offers nothing, after the one wait.
+    QTest::newRow("no answer")           << QStringList{} << QByteArray() << 0
+                                         << "Why: the clipboard is empty, or the program holding it did not answer.";
+    // clang-format on
+}
+
+// Paste asks the clipboard once what it offers, and once for what it takes
+// of that: each ask of an owner that does not answer is a wait.
+void tst_History::pasteAsksOnce()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, dataAsks);
+    QFETCH(QString, said);
+    CountedMimeData data;
+    data.offered = offered;
+    data.bytes = bytes;
+    try {
+        m_fixture.document->paste(&data);
+        QVERIFY(said.isEmpty());
+        QCOMPARE(m_fixture.shownPicture(), made("--shade 20x2"));
+    } catch (const Failure &failure) {
+        QVERIFY2(failure.details.endsWith(said), qPrintable(failure.details));
+    }
+    QCOMPARE(data.formatAsks, 1);
+    QCOMPARE(data.dataAsks, dataAsks);
+}
+
+// A long command line pasted again and again is kept once; long ones that
+// differ are kept up to the history's limit, the oldest giving way, and Undo
+// says where it stops.
+void tst_History::pastesKeepMemoryBounded()
+{
+    QMimeData data;
+    data.setText(longCommandLine(60000, 0)); // about 1 MiB, 60,000 runs
+    Document &document = *m_fixture.document;
+    document.paste(&data);
+    const qreal before = residentMiB();
+    for (int i = 0; i < 100; ++i)
+        document.paste(&data);
+    const qreal grown = residentMiB() - before;
+    QVERIFY2(grown < 16, qPrintable(QString("%1 MiB more after 100 pastes").arg(grown)));
+
+    for (int variant = 1; variant <= 40; ++variant) {
+        data.setText(longCommandLine(60000, variant));
+        document.paste(&data);
+    }
+    const qreal held = residentMiB() - before;
+    QVERIFY2(held < 64, qPrintable(QString("%1 MiB more after 40 different pastes").arg(held)));
+    QAction *undo = m_fixture.drawing()->findChild<QAction *>("undoAction");
+    int undone = 0;
+    while (undo->isEnabled() && undone < 200) {
+        undo->trigger();
+        ++undone;
+    }
+    QVERIFY2(undone > 0 && undone < 40, qPrintable(QString::number(undone)));
+    QCOMPARE(undo->text(), QString("&Undo: older steps were let go"));
+}
+
 void tst_History::drops_data()
 {
     QTest::addColumn<QString>("target"); // where the files land
     QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("address"); // %1 the folder, as a URL's path; empty: the plain file
     QTest::addColumn<QString>("said"); // empty: the picture opens
     const QString two("The pictures could not be opened.\nOnly one picture can be opened at a "
                       "time, and 2 files were dropped. Drop one of them.");
     // clang-format off
-    QTest::newRow("on the drawing window")      << "drawing"       << 1 << QString();
-    QTest::newRow("on the panel")               << "panel"         << 1 << QString();
-    QTest::newRow("on the roughness box")       << "SpinRoughness" << 1 << QString();
-    QTest::newRow("two on the drawing window")  << "drawing"       << 2 << two;
-    QTest::newRow("two on the roughness box")   << "SpinRoughness" << 2 << two;
+    QTest::newRow("on the drawing window")      << "drawing"       << 1 << "" << QString();
+    QTest::newRow("on the panel")               << "panel"         << 1 << "" << QString();
+    QTest::newRow("on the roughness box")       << "SpinRoughness" << 1 << "" << QString();
+    QTest::newRow("two on the drawing window")  << "drawing"       << 2 << "" << two;
+    QTest::newRow("two on the roughness box")   << "SpinRoughness" << 2 << "" << two;
+    QTest::newRow("localhost")                  << "drawing"       << 1 << "file://localhost%1/dropped.png" << QString();
+    QTest::newRow("a name that is no UTF-8")    << "panel"         << 1 << "file://%1/bad%FF.png" << QString();
+    QTest::newRow("another computer")           << "drawing"       << 1 << "file://elsewhere.example%1/dropped.png"
+                                                << "file://elsewhere.example%1/dropped.png could not be opened.\n"
+                                                   "It is a file of another computer, elsewhere.example, and vellumor "
+                                                   "opens the pictures of this one.";
+    QTest::newRow("another computer, on the box") << "SpinRoughness" << 1 << "file://elsewhere.example%1/dropped.png"
+                                                << "file://elsewhere.example%1/dropped.png could not be opened.\n"
+                                                   "It is a file of another computer, elsewhere.example, and vellumor "
+                                                   "opens the pictures of this one.";
     // clang-format on
 }
 
 // Files dropped anywhere on either window, as a file manager offers them
 // (addresses, and the same as text): one opens once the drop has ended, so
 // that the file manager never waits on a message, and the roughness box
-// never takes them for text; two are refused, saying so.
+// never takes them for text; two are refused, saying so, and so is a file
+// of another computer. An address's path is its bytes, whatever they are.
 void tst_History::drops()
 {
     QFETCH(QString, target);
     QFETCH(int, files);
+    QFETCH(QString, address);
     QFETCH(QString, said);
     const char *recipe = "--shade 7x2:1,2,3";
     const QString path = m_folder.filePath("dropped.png");
-    QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
-                                     picturefile::Format::Png, parsed(recipe).text(),
-                                     pathBytes(path), nullptr));
+    const std::string notText = pathBytes(m_folder.path()) + "/bad\xff.png";
+    for (const std::string &name : { pathBytes(path), notText })
+        QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
+                                         picturefile::Format::Png, parsed(recipe).text(), name,
+                                         nullptr));
+    // Not a name QTemporaryDir could remove.
+    const auto removed = qScopeGuard([&] { ::unlink(notText.c_str()); });
     QWidget *widget = target == "drawing" ? static_cast<QWidget *>(m_fixture.drawing())
             : target == "panel"           ? static_cast<QWidget *>(m_fixture.panel.get())
                                           : m_fixture.child<QWidget>(qPrintable(target));
+    const QString folder = QUrl::fromLocalFile(m_folder.path()).path(QUrl::FullyEncoded);
+    const QUrl url = address.isEmpty() ? QUrl::fromLocalFile(path) : QUrl(address.arg(folder));
+    if (said.contains("%1"))
+        said = said.arg(m_folder.path());
     QMimeData data;
-    data.setUrls(QList<QUrl>(files, QUrl::fromLocalFile(path)));
-    data.setText(QUrl::fromLocalFile(path).toString());
+    data.setUrls(QList<QUrl>(files, url));
+    data.setText(url.toString());
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &enter);
     QVERIFY(enter.isAccepted());
