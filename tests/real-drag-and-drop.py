@@ -3,16 +3,24 @@
 """Drag and drop with another program, over real X, the pointer moved as a
 person moves it. In: a GTK window offers a picture file as a file manager
 does (its address, and the same as text), it is dropped on the control
-panel's roughness box, and the windows go on from the picture. Out: the
+panel's roughness box, and the windows go on from the picture; a name that
+is no UTF-8 opens too, and a file of another computer is refused. Out: the
 picture dragged from the drawing window onto a GTK window gives it the PNG
-that Save writes, as data and as a file, which is gone once the program has
-ended. tests/real-drag-and-drop.py PROGRAM"""
+that Save writes, as data and as a file in the user's runtime folder, which
+is gone once the program has ended, by a termination too; after a kill, the
+next run removes it. And a clipboard owner that never answers costs a paste
+one wait. tests/real-drag-and-drop.py PROGRAM"""
+import glob
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.parse
+
+from Xlib import X, display as xdisplay  # noqa: E402
 
 import gi
 gi.require_version("Gdk", "3.0")
@@ -53,7 +61,8 @@ def file_rgb(path):
 
 
 def source_window(uri):
-    """A window at (700, 500) whose button offers `uri` by drag, as files are offered."""
+    """A window at (700, 500) whose button offers `uri` (text, its bytes
+    percent-encoded) by drag, as files are offered."""
     window = Gtk.Window(title="Drag source")
     button = Gtk.Button(label="dropped.png")
     window.add(button)
@@ -131,6 +140,70 @@ def iterate_until(done, seconds=15):
         time.sleep(0.02)
 
 
+def drop_file(uri, until):
+    """Drops `uri` from a GTK window onto the roughness box, until `until()`."""
+    source = source_window(uri)
+    wait_for("the drag source shows", lambda: (Gtk.main_iteration_do(False), window("Drag source"))[1])
+    time.sleep(0.5)
+    # Pressed on the source, and moved in steps onto the roughness box.
+    pointer = move_pointer((760, 530), ((750, 520), (700, 480), (600, 400), (400, 250),
+                                        (220, 165), (218, 164)))
+    iterate_until(until)
+    pointer.join()
+    source.destroy()
+    iterate_until(lambda: not window("Drag source"), 5)
+
+
+def drag_out():
+    """Drags the picture out onto a GTK window; what it received."""
+    received = {}
+    target = target_window(received)
+    wait_for("the drop target shows", lambda: (Gtk.main_iteration_do(False), window("Drop target"))[1])
+    time.sleep(0.5)
+    pointer = move_pointer((448, 228), ((460, 240), (500, 300), (600, 400), (700, 500),
+                                        (760, 540), (762, 542)))
+    iterate_until(lambda: "file bytes" in received)
+    pointer.join()
+    target.destroy()
+    iterate_until(lambda: not window("Drop target"), 5)
+    if "file bytes" not in received:
+        raise SystemExit("FAIL: nothing was dragged out")
+    return received
+
+
+def dismiss_message():
+    """Waits for the program's message box, and presses Return on it."""
+    box = wait_for("a message box shows", lambda: window("Vellumor"))
+    run("xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return")
+    wait_for("the message box goes", lambda: not window("Vellumor"))
+
+
+def silent_clipboard_owner():
+    """An X client that takes the clipboard and never answers an ask."""
+    connection = xdisplay.Display()
+    owner = connection.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    clipboard = connection.intern_atom("CLIPBOARD")
+    owner.set_selection_owner(clipboard, X.CurrentTime)
+    connection.sync()
+    return connection
+
+
+def asks_of(connection):
+    """How many times the clipboard's owner was asked for something."""
+    asks = 0
+    while connection.pending_events():
+        if connection.next_event().type == X.SelectionRequest:
+            asks += 1
+    return asks
+
+
+def start(program, environment, folder):
+    vellumor = subprocess.Popen([program], env=environment, cwd=folder)
+    wait_for("the panel opens", lambda: window("Control Panel"))
+    wait_for("the drawing window opens", lambda: window("Vellumor"))
+    return vellumor
+
+
 def main():
     program = sys.argv[1]
     folder = tempfile.mkdtemp()
@@ -138,24 +211,16 @@ def main():
     run(program, "--shade", "20x2", "--shade", "35:10,200,90", "--output", picture)
     expected = os.path.join(folder, "expected.png")
     run(program, "--shade", "20x2", "--shade", "35x2:10,200,90", "--output", expected)
+    not_text = os.path.join(folder.encode(), b"bad\xff.png")
+    run(program, "--shade", "9:1,2,3", "--output", not_text)
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
+    drags = os.path.join(runtime, "vellumor", "run-*")
     environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=folder)
     environment.pop("QT_QPA_PLATFORM", None)
-    vellumor = subprocess.Popen([program], env=environment, cwd=folder)
+    vellumor = start(program, environment, folder)
     try:
-        panel = wait_for("the panel opens", lambda: window("Control Panel"))
-        wait_for("the drawing window opens", lambda: window("Vellumor"))
-        source = source_window("file://" + picture)
-        wait_for("the drag source shows", lambda: (Gtk.main_iteration_do(False), window("Drag source"))[1])
-        time.sleep(0.5)
-
-        # Pressed on the source, and moved in steps onto the roughness box.
-        pointer = move_pointer((760, 530), ((750, 520), (700, 480), (600, 400), (400, 250),
-                                            (220, 165), (218, 164)))
-        iterate_until(lambda: window("dropped.png — Vellumor"))
-        pointer.join()
-        source.destroy()
+        drop_file("file://" + picture, lambda: window("dropped.png — Vellumor"))
         wait_for("the picture dropped opens: its name in the drawing window's title",
                  lambda: window("dropped.png — Vellumor"))
         print("ok: dropped on the roughness box, the picture opens")
@@ -168,30 +233,65 @@ def main():
         print("ok: the next shading goes on from the picture dropped")
 
         # Out: pressed on the picture, and moved in steps onto the target.
-        received = {}
-        target = target_window(received)
-        wait_for("the drop target shows", lambda: (Gtk.main_iteration_do(False), window("Drop target"))[1])
-        time.sleep(0.5)
-        pointer = move_pointer((448, 228), ((460, 240), (500, 300), (600, 400), (700, 500),
-                                            (760, 540), (762, 542)))
-        iterate_until(lambda: "file bytes" in received)
-        pointer.join()
-        target.destroy()
+        received = drag_out()
         with open(expected, "rb") as file:
             saved = file.read()
         if received.get("png") != saved:
             raise SystemExit("FAIL: the picture dragged out is not the PNG Save writes")
         if received.get("file bytes") != saved:
             raise SystemExit("FAIL: the file dragged out is not the PNG Save writes")
+        if glob.glob(os.path.join(drags, "dropped.png")) != [received["file"]]:
+            raise SystemExit(f"FAIL: the file dragged out is {received['file']}, not in {drags}")
         print(f"ok: dragged out, the PNG Save writes, as data and as {received['file']}")
 
-        # Exit: nothing is left of the file dragged out.
+        # A name that is no UTF-8, as its address's bytes: it opens.
+        drop_file("file://" + urllib.parse.quote(not_text), lambda: window("bad.*png — Vellumor"))
+        wait_for("the picture whose name is no UTF-8 opens", lambda: window("bad.*png — Vellumor"))
+        print("ok: a name that is no UTF-8, dropped, opens")
+
+        # A file of another computer: refused, with a message.
+        drop_file("file://elsewhere.example" + picture, lambda: window("Vellumor"))
+        dismiss_message()
+        if not window("bad.*png — Vellumor"):
+            raise SystemExit("FAIL: a file of another computer changed the picture")
+        print("ok: a file of another computer, dropped, is refused with a message")
+
+        # A clipboard owner that never answers: Paste waits once, then says so.
+        owner = silent_clipboard_owner()
+        drawing = window("bad.*png — Vellumor")
+        run("xdotool", "windowfocus", "--sync", drawing, "key", "--clearmodifiers", "ctrl+v")
+        dismiss_message()
+        asks = asks_of(owner)
+        if asks != 1:
+            raise SystemExit(f"FAIL: a paste asked the silent clipboard owner {asks} times")
+        owner.close()
+        print("ok: a paste asks a clipboard owner that never answers once, then says so")
+
+        # A termination (as at logout) ends the windows as Exit does: the
+        # file dragged out is gone, and its folder.
+        vellumor.send_signal(signal.SIGTERM)
+        if vellumor.wait(10) != 128 + signal.SIGTERM:
+            raise SystemExit(f"FAIL: terminated, the program ended with status {vellumor.returncode}")
+        if os.path.exists(received["file"]) or glob.glob(drags):
+            raise SystemExit(f"FAIL: {received['file']} is left behind")
+        print("ok: terminated, the program leaves nothing of the file dragged out")
+
+        # Killed outright, a run leaves its drag's folder; the next run removes it.
+        vellumor = start(program, environment, folder)
+        drag_out()
+        left = glob.glob(drags)
+        vellumor.kill()
+        vellumor.wait(10)
+        if len(left) != 1 or glob.glob(drags) != left:
+            raise SystemExit(f"FAIL: a killed run left {glob.glob(drags)}, not its own {left}")
+        vellumor = start(program, environment, folder)
+        wait_for("the next run removes what a killed one left", lambda: not glob.glob(drags))
+        print("ok: what a killed run left of its drag, the next run removes")
+
+        # Exit.
         run("xdotool", "mousemove", str(6 + 176), str(104 + 96), "click", "1")
         if vellumor.wait(10) != 0:
             raise SystemExit(f"FAIL: the program ended with status {vellumor.returncode}")
-        if os.path.exists(received["file"]):
-            raise SystemExit(f"FAIL: {received['file']} is left behind")
-        print("ok: once the program has ended, the file dragged out is gone")
     finally:
         if vellumor.poll() is None:
             vellumor.terminate()
