@@ -27,8 +27,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <deque>
+#include <functional>
 
 class QMimeData;
 

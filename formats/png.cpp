@@ -217,8 +217,8 @@ std::size_t imageDataLeft(std::string_view bytes, std::size_t at)
     for (std::size_t chunk = 8; chunk <= bytes.size() && bytes.size() - chunk >= 12;) {
         const std::size_t data = chunk + 8;
         // A chunk cut short counts to the end of the file, where libpng would stop.
-        const std::size_t end =
-                data + std::min<std::size_t>(bigEndian32(bytes.data() + chunk), bytes.size() - data);
+        const std::size_t end = data
+                + std::min<std::size_t>(bigEndian32(bytes.data() + chunk), bytes.size() - data);
         const bool image = bytes.substr(chunk + 4, 4) == "IDAT";
         const std::size_t start = chunk;
         chunk = end + 4;

@@ -111,11 +111,11 @@ bool placeOf(int from, std::string_view path, Place *place, std::string *reason)
     const std::size_t slash = path.rfind('/');
     // A name that ends in a slash names a folder, or nothing.
     const bool folderOnly = slash == path.size() - 1;
-    const std::string folder(folderOnly ? path
+    const std::string folder(folderOnly                                ? path
                                      : slash == std::string_view::npos ? "."sv
                                      : slash == 0                      ? "/"sv
                                                                        : path.substr(0, slash));
-    place->name.assign(folderOnly                         ? "."sv
+    place->name.assign(folderOnly                                ? "."sv
                                : slash == std::string_view::npos ? path
                                                                  : path.substr(slash + 1));
     place->folder = Descriptor(::openat(from, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -316,8 +316,7 @@ Placed place(const std::string &temporary, const Place &target, const struct sta
              NamedTemporary &guard, std::string *reason)
 {
     const int folder = target.folder.get();
-    const bool renamed =
-            ::renameat(folder, temporary.c_str(), folder, target.name.c_str()) == 0;
+    const bool renamed = ::renameat(folder, temporary.c_str(), folder, target.name.c_str()) == 0;
     const int error = errno;
     if (!renamed)
         ::unlinkat(folder, temporary.c_str(), 0);
@@ -452,8 +451,7 @@ bool save(const Content &content, const std::string &path, std::string *reason)
         // file yet to be made or one of /proc's descriptors, is written
         // through the link, never replaced.
         struct stat end = {};
-        const bool ends =
-                ::fstatat(target.folder.get(), target.name.c_str(), &end, 0) == 0;
+        const bool ends = ::fstatat(target.folder.get(), target.name.c_str(), &end, 0) == 0;
         if (ends && S_ISDIR(end.st_mode))
             return fail(EISDIR, reason);
         if (!ends || !S_ISREG(end.st_mode))

@@ -524,11 +524,12 @@ void tst_ColorDialog::fitsTheScreen()
         });
     });
     QTest::mouseClick(m_fixture.child<QPushButton>("Color_Change_Button"), Qt::LeftButton);
-    QVERIFY2(available.contains(dialog), qPrintable(QString("%1 x %2 at %3, %4")
-                                                            .arg(dialog.width())
-                                                            .arg(dialog.height())
-                                                            .arg(dialog.x())
-                                                            .arg(dialog.y())));
+    QVERIFY2(available.contains(dialog),
+             qPrintable(QString("%1 x %2 at %3, %4")
+                                .arg(dialog.width())
+                                .arg(dialog.height())
+                                .arg(dialog.x())
+                                .arg(dialog.y())));
     QVERIFY(textFits);
 }
 

@@ -12,8 +12,8 @@
 #include "recipefile.h"
 
 #include "accessible.h"
-#include "filebytes.h"
 #include "failure.h"
+#include "filebytes.h"
 #include "report.h"
 #include "spinedit.h"
 #include <QAccessible>
@@ -26,8 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 

@@ -261,8 +261,8 @@ void tst_HostileFiles::imageDataBomb()
     for (int i = 0; i < 256; ++i)
         pack(zeros, i == 255 ? Z_FINISH : Z_NO_FLUSH);
     deflateEnd(&z);
-    const QByteArray bomb = m_bare.left(PngSignature + IhdrChunk) + chunk("IDAT", stream)
-            + chunk("IEND", {});
+    const QByteArray bomb =
+            m_bare.left(PngSignature + IhdrChunk) + chunk("IDAT", stream) + chunk("IEND", {});
     QVERIFY2(bomb.size() < (300 << 10), qPrintable(QString::number(bomb.size())));
     QVERIFY(writeAll(m_folder.filePath("bomb.png"), bomb));
 

@@ -416,7 +416,8 @@ void LuminanceBar::setColor(int hue, int saturation, int luminance)
 
 QSize LuminanceBar::sizeHint() const
 {
-    return scaledToText(QSize(BarWidth + MarkerWidth + 2, FieldSize.height()), windowTextScale(this));
+    return scaledToText(QSize(BarWidth + MarkerWidth + 2, FieldSize.height()),
+                        windowTextScale(this));
 }
 
 QRect LuminanceBar::barRect() const

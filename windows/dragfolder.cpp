@@ -40,7 +40,8 @@ QString DragFolder::base()
 void DragFolder::sweep()
 {
     const QDir folder(base());
-    for (const QString &run : folder.entryList({ QString(RunPrefix) + '*' }, QDir::Dirs | QDir::Hidden)) {
+    for (const QString &run :
+         folder.entryList({ QString(RunPrefix) + '*' }, QDir::Dirs | QDir::Hidden)) {
         const QString path = folder.filePath(run);
         const int lock = ::open(QFile::encodeName(path + '/' + LockName).constData(),
                                 O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

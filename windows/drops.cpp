@@ -47,29 +47,27 @@ void takeDrop(QDropEvent *event, QObject *context, std::function<void(const QByt
     if (!bringsFiles(event->mimeData()))
         return;
     event->acceptProposedAction();
-    QTimer::singleShot(0, context, guarded([urls = event->mimeData()->urls(), open = std::move(open)] {
-                           if (urls.size() > 1)
-                               throw Failure(
-                                       QCoreApplication::translate(
-                                               "TDraw2D", "The pictures could not be opened."),
-                                       QCoreApplication::translate(
-                                               "TDraw2D",
-                                               "Only one picture can be opened at a time, and "
-                                               "%n files were dropped. Drop one of them.",
-                                               nullptr, int(urls.size())));
-                           const QUrl &url = urls.front();
-                           if (!isThisComputer(url.host()))
-                               throw Failure(
-                                       QCoreApplication::translate("Document",
-                                                                   "%1 could not be opened.")
-                                               .arg(url.toDisplayString()),
-                                       QCoreApplication::translate(
-                                               "TDraw2D",
-                                               "It is a file of another computer, %1, and "
-                                               "vellumor opens the pictures of this one.")
-                                               .arg(url.host()));
-                           open(pathOf(url));
-                       }));
+    QTimer::singleShot(
+            0, context, guarded([urls = event->mimeData()->urls(), open = std::move(open)] {
+                if (urls.size() > 1)
+                    throw Failure(QCoreApplication::translate("TDraw2D",
+                                                              "The pictures could not be opened."),
+                                  QCoreApplication::translate(
+                                          "TDraw2D",
+                                          "Only one picture can be opened at a time, and "
+                                          "%n files were dropped. Drop one of them.",
+                                          nullptr, int(urls.size())));
+                const QUrl &url = urls.front();
+                if (!isThisComputer(url.host()))
+                    throw Failure(
+                            QCoreApplication::translate("Document", "%1 could not be opened.")
+                                    .arg(url.toDisplayString()),
+                            QCoreApplication::translate("TDraw2D",
+                                                        "It is a file of another computer, %1, and "
+                                                        "vellumor opens the pictures of this one.")
+                                    .arg(url.host()));
+                open(pathOf(url));
+            }));
 }
 
 } // namespace drops

@@ -25,6 +25,7 @@ bool bringsFiles(const QMimeData *data);
 // picture by `open` once the drop has ended, so that the program it came
 // from never waits on a message. More than one file, and a file of another
 // computer, are refused, saying so.
-void takeDrop(QDropEvent *event, QObject *context, std::function<void(const QByteArray &path)> open);
+void takeDrop(QDropEvent *event, QObject *context,
+              std::function<void(const QByteArray &path)> open);
 
 } // namespace drops

@@ -28,8 +28,8 @@ qreal textScale()
 qreal fittingTextScale(QSize usual, const QRect &available)
 {
     const QSize room = available.size() - FrameRoom;
-    const qreal fits = std::min(qreal(room.width()) / usual.width(),
-                                qreal(room.height()) / usual.height());
+    const qreal fits =
+            std::min(qreal(room.width()) / usual.width(), qreal(room.height()) / usual.height());
     return std::max<qreal>(1, std::min(textScale(), fits));
 }
 
