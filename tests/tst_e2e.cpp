@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include <optional>
 
 namespace {
@@ -134,7 +136,7 @@ private slots:
     void qtOptions();
     void sameBytesEveryRoute_data();
     void sameBytesEveryRoute();
-    void interruptedSaveLeavesNothing();
+    void terminatedSaveEndsWhole();
     void openGoOnUndoRedo_data();
     void openGoOnUndoRedo();
 
@@ -526,7 +528,7 @@ void tst_EndToEnd::sameBytesEveryRoute()
 // Save Picture As over a picture, ended by SIGTERM as it names the new file
 // (interrupting.cpp stands in for the call): the old picture stays whole,
 // and nothing is left beside it.
-void tst_EndToEnd::interruptedSaveLeavesNothing()
+void tst_EndToEnd::terminatedSaveEndsWhole()
 {
     const QString folder = m_home.filePath("work");
     const QString kept = folder + "/kept.png";
@@ -559,10 +561,16 @@ void tst_EndToEnd::interruptedSaveLeavesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(asked(), 1, 5000);
     command("xdotool", { "key", "y" });
 
+    // A termination, as at logout, ends the windows once the save at work
+    // is done, as Exit would: the picture saved whole, nothing beside it.
     QVERIFY(m_program.waitForFinished(10000));
-    QCOMPARE(m_program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 128 + SIGTERM);
+    QProcess render;
+    render.start(VELLUMOR_BINARY, { "--shade", "20", "--output", "-" });
+    QVERIFY(render.waitForFinished(10000));
     QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(old.readAll(), render.readAllStandardOutput());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{ "kept.png" });
 }

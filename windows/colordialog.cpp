@@ -16,9 +16,6 @@
 
 namespace {
 
-// The dialog with its colour fields, at the usual text size.
-constexpr QSize UsualExpandedSize(463, 306);
-
 constexpr int BasicColumns = 8;
 constexpr int CustomColumns = 8;
 
@@ -53,10 +50,8 @@ QPoint centredPlacement(QSize screenSize, QSize dialogSize)
 
 ColorDialogWindow::ColorDialogWindow(QWidget *parent) : QDialog(parent)
 {
-    // Larger text grows the dialog, but no larger than the screen.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    setWindowTextScale(this, fittingTextScale(UsualExpandedSize, screen->availableGeometry()));
     ui.setupUi(this);
+    fitScreen(parent ? parent->screen() : QGuiApplication::primaryScreen());
     ui.basicColors->setColors(basicColors(), BasicColumns);
     ui.customColors->setColors(QList<QColor>(CustomColorCount), CustomColumns);
 
@@ -142,6 +137,34 @@ QList<QColor> ColorDialogWindow::customColors() const
 void ColorDialogWindow::setCustomColors(const QList<QColor> &colors)
 {
     ui.customColors->setColors(colors, CustomColumns);
+}
+
+void ColorDialogWindow::fitScreen(const QScreen *screen)
+{
+    // Larger text grows the dialog, but no larger than the screen: its size
+    // with the colour fields shown, at the scale the text asks for, and less
+    // while that does not fit. Its margins do not grow, so a few rounds.
+    const QRect available = screen->availableGeometry();
+    const auto expandedSize = [this] {
+        const bool shown = !ui.editor->isHidden();
+        ui.editor->setHidden(false);
+        const QList<QLayout *> layouts = findChildren<QLayout *>();
+        for (QLayout *inner : layouts)
+            inner->invalidate();
+        const QSize size = layout()->totalSizeHint();
+        ui.editor->setHidden(!shown);
+        return size;
+    };
+    qreal scale = textScale();
+    for (int round = 0; round < 4 && scale > 1; ++round) {
+        setWindowTextScale(this, scale);
+        const qreal room = roomFor(expandedSize(), available);
+        if (room >= 1)
+            break;
+        scale = std::max<qreal>(1, scale * room);
+    }
+    setWindowTextScale(this, scale);
+    layout()->invalidate();
 }
 
 bool ColorDialogWindow::isExpanded() const

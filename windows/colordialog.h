@@ -65,6 +65,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The scale of larger text, capped so that the dialog, expanded, fits `screen`.
+    void fitScreen(const QScreen *screen);
     enum class Source { Other, HslFields };
     void showColor(const QColor &color, Source source = Source::Other);
     void takeRgbFields();

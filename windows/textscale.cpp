@@ -25,6 +25,13 @@ qreal textScale()
     return std::max<qreal>(1, points / UsualPointSize);
 }
 
+qreal roomFor(QSize size, const QRect &available)
+{
+    const QSize needed = size + FrameRoom;
+    return std::min(qreal(available.width()) / needed.width(),
+                    qreal(available.height()) / needed.height());
+}
+
 qreal fittingTextScale(QSize usual, const QRect &available)
 {
     const QSize room = available.size() - FrameRoom;

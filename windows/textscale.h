@@ -20,8 +20,11 @@ class QWidget;
 // How much larger than usual the application's font is; 1 at most usual.
 qreal textScale();
 
+// How many times larger a window of `size`, with room for its frame, could
+// be and still fit in `available`; below 1 where it does not fit.
+qreal roomFor(QSize size, const QRect &available);
 // textScale(), capped so that a window of `usual` size at the usual text,
-// with room for its frame, fits in `available`; 1 at least.
+// every part of it growing with the text, fits in `available`; 1 at least.
 qreal fittingTextScale(QSize usual, const QRect &available);
 // Makes `window` at `scale`: its parts ask windowTextScale() for it, and its
 // font is no larger than the scale's.
