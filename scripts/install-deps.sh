@@ -32,8 +32,9 @@ if [ "${1:-}" = --tests ]; then
         # and the accessibility bus with a screen reader's view of it, and the
         # Orca screen reader itself, speaking to speech-dispatcher's silent output
         at-spi2-core python3-pyatspi orca speech-dispatcher
-        # and another program's drag and drop, through GTK
-        python3-gi gir1.2-gtk-3.0
+        # and another program's drag and drop, through GTK, and a clipboard
+        # owner that never answers, a raw X client
+        python3-gi gir1.2-gtk-3.0 python3-xlib
         # and a Wayland compositor with a headless backend
         weston
         # measuring: start-up and peak memory (bench/startup.sh, and the hostile
