@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace shading {
 
@@ -131,22 +134,143 @@ std::uint8_t channelFromSteps(const ChannelSteps &steps, std::size_t unit, std::
                                      + std::uint32_t(e >= steps.next[unit]));
 }
 
+// The same steps for the portable row, arranged so that a pixel costs three
+// comparisons and one load:
+//   - E is taken from the lowest unit on, E - LowestWhole * 2^52, which is
+//     never negative, so that the unit is its top bits and it orders as an
+//     unsigned number as E does; the ramp is stored so, and the product
+//     added to it wraps to the same sum;
+//   - a unit's steps, in the three channels, are sorted: how many of them
+//     lie above E says which of four words holds the pixel's three bytes,
+//     each word already in the order blue, green, red in memory. A channel
+//     without a step in the unit has it at the top, never reached.
+constexpr std::array<unsigned, 3> ByteShift = std::endian::native == std::endian::little
+        ? std::array<unsigned, 3>{ 0, 8, 16 }
+        : std::array<unsigned, 3>{ 24, 16, 8 };
+constexpr std::uint64_t FromLowest = std::uint64_t(-LowestWhole) << 52;
+
+struct alignas(64) UnitSteps
+{
+    std::array<std::uint64_t, 3> above; // sorted: E below each is below that step
+    std::array<std::uint32_t, 4> bytes; // by how many steps lie above E
+};
+
+struct PixelSteps
+{
+    Color color;
+    std::array<UnitSteps, Wholes> units;
+};
+
+// The ramp in units of 2^-52, from the lowest unit on.
+constexpr auto RampUnsigned = [] {
+    std::array<std::uint64_t, RampLength> ramp{};
+    for (std::size_t s = 0; s < RampLength; ++s)
+        ramp[s] = std::uint64_t(RampUnits[s]) + FromLowest;
+    return ramp;
+}();
+
+// The steps for the colour being shaded, made at its first row. Not inlined:
+// the row then holds the table's address as it would any pointer, where a
+// compiler may otherwise look up the thread's copy again at every pixel.
+[[gnu::noinline]] const UnitSteps *pixelSteps(Color color)
+{
+    thread_local PixelSteps steps{};
+    thread_local bool made = false;
+    if (made && steps.color == color)
+        return steps.units.data();
+    const ColorSteps &channels = colorSteps(color);
+    steps.color = color;
+    for (std::size_t unit = 0; unit < Wholes; ++unit) {
+        std::array<std::pair<std::uint64_t, std::uint32_t>, 3> sorted{};
+        std::uint32_t reached = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const ChannelSteps &one = channels.channels[channel];
+            reached |= std::uint32_t(one.base[unit]) << ByteShift[channel];
+            const bool none = one.next[unit] == std::numeric_limits<std::int64_t>::max();
+            sorted[channel] = { none ? ~std::uint64_t(0)
+                                     : std::uint64_t(one.next[unit]) + FromLowest,
+                                none ? 0 : 1u << ByteShift[channel] };
+        }
+        std::sort(sorted.begin(), sorted.end());
+        UnitSteps &one = steps.units[unit];
+        for (std::size_t step = 0; step < 3; ++step) {
+            one.above[step] = sorted[step].first;
+            one.bytes[3 - step] = reached;
+            reached += sorted[step].second;
+        }
+        one.bytes[0] = reached;
+    }
+    made = true;
+    return steps.units.data();
+}
+
+// A pixel's three bytes, as a word to store, from its state less 2^31 (its
+// top bit flipped) and its ramp value.
+inline std::uint32_t pixelBytes(const UnitSteps *units, std::int64_t scale, std::uint64_t ramp,
+                                std::uint32_t centred)
+{
+    const std::uint64_t e =
+            std::uint64_t(std::int64_t(static_cast<std::int32_t>(centred)) * scale) + ramp;
+    // units[e >> 52], its offset found in one shift and mask.
+    static_assert(sizeof(UnitSteps) == 64);
+    const UnitSteps &unit = *reinterpret_cast<const UnitSteps *>(
+            reinterpret_cast<const char *>(units) + ((e >> 46) & ~std::uint64_t(63)));
+    // One for each step above E: a carry each, where the processor has one.
+    const unsigned above =
+            unsigned(e < unit.above[0]) + unsigned(e < unit.above[1]) + unsigned(e < unit.above[2]);
+    return unit.bytes[above];
+}
+
+// The generator's steps taken four at a time: x -> A x + C.
+constexpr std::pair<std::uint32_t, std::uint32_t> FourSteps = [] {
+    std::uint32_t a = 1, c = 0;
+    for (int i = 0; i < 4; ++i) {
+        a *= NoiseGenerator::Multiplier;
+        c = c * NoiseGenerator::Multiplier + NoiseGenerator::Increment;
+    }
+    return std::pair(a, c);
+}();
+
+// The portable row: no floating point, and no pixel waiting on the one
+// before it. The row's states are drawn by four generators side by side,
+// each four steps at a time from one of the row's first four states, so that
+// their multiplies overlap; and each pixel's three bytes come from its
+// brightness unit's word, one more in each channel whose step E reaches.
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const std::int64_t *ramp = RampUnits.data() + y;
+    const std::uint64_t *ramp = RampUnsigned.data() + y;
     const std::int64_t scale = std::int64_t(2 * roughness) << 20; // 2R * 2^-32, in units of 2^-52
-    const ColorSteps &steps = colorSteps(color);
-    // A copy of the generator stays in a register: the row's bytes could
-    // alias the caller's, and would send its state through memory every pixel.
-    NoiseGenerator local = noise;
-    for (int x = 0; x < ImageSize; ++x) {
-        local.NextNoise();
-        const std::int64_t e = exactBrightness(local.seed(), scale, ramp[x]);
-        const auto unit = std::size_t((e >> 52) - LowestWhole); // floor(E * 2^-52), shifted
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            row[3 * x + channel] = channelFromSteps(steps.channels[channel], unit, e);
+    const UnitSteps *const units = pixelSteps(color);
+    constexpr auto A = FourSteps.first;
+    constexpr auto C = FourSteps.second;
+    // The states less 2^31 step as the states do: with s = u + 2^31,
+    // A s + C - 2^31 = A u + C + (A - 1) 2^31, and A - 1 is even.
+    NoiseGenerator first = noise;
+    std::uint32_t u[4];
+    for (std::uint32_t &centred : u) {
+        first.NextNoise();
+        centred = first.seed() ^ 0x80000000u;
     }
-    noise = local;
+    // Four bytes a pixel go out, the fourth overwritten by the next pixel's
+    // first; the row's last four go out through a buffer.
+    const auto four = [&](int x, std::uint8_t *out) {
+        const std::uint32_t b0 = pixelBytes(units, scale, ramp[x], u[0]);
+        const std::uint32_t b1 = pixelBytes(units, scale, ramp[x + 1], u[1]);
+        const std::uint32_t b2 = pixelBytes(units, scale, ramp[x + 2], u[2]);
+        const std::uint32_t b3 = pixelBytes(units, scale, ramp[x + 3], u[3]);
+        std::memcpy(out, &b0, 4);
+        std::memcpy(out + 3, &b1, 4);
+        std::memcpy(out + 6, &b2, 4);
+        std::memcpy(out + 9, &b3, 4);
+        for (std::uint32_t &centred : u)
+            centred = centred * A + C;
+    };
+    for (int x = 0; x < ImageSize - 4; x += 4)
+        four(x, row + 3 * x);
+    std::uint8_t last[3 * 4 + 1];
+    four(ImageSize - 4, last);
+    std::memcpy(row + 3 * (ImageSize - 4), last, 3 * 4);
+    noise.skip(ImageSize);
 }
 
 } // namespace
