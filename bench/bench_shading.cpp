@@ -76,7 +76,7 @@ void Kernel(benchmark::State &state)
 BENCHMARK(Kernel)
         ->ArgsProduct({ { 20, 255 },
                         { int(shading::KernelPath::Portable), int(shading::KernelPath::Avx2),
-                          int(shading::KernelPath::Avx512) } })
+                          int(shading::KernelPath::Avx512), int(shading::KernelPath::Avx512Vbmi) } })
         ->Unit(benchmark::kMicrosecond);
 
 void SerialNoise(benchmark::State &state)

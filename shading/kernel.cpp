@@ -294,8 +294,11 @@ std::vector<KernelPath> availablePaths()
     if (__builtin_cpu_supports("avx2"))
         offered.push_back(KernelPath::Avx2);
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
-        && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw"))
+        && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")) {
         offered.push_back(KernelPath::Avx512);
+        if (__builtin_cpu_supports("avx512vbmi"))
+            offered.push_back(KernelPath::Avx512Vbmi);
+    }
 #endif
     return offered;
 }
@@ -315,6 +318,8 @@ const char *pathName(KernelPath path)
         return "avx2";
     case KernelPath::Avx512:
         return "avx512";
+    case KernelPath::Avx512Vbmi:
+        return "avx512vbmi";
     }
     return "?";
 }
@@ -324,11 +329,14 @@ void shadeRow(KernelPath path, NoiseGenerator &noise, int y, int roughness, Colo
 {
     switch (path) {
 #if VELLUMOR_X86_PATHS
+    case KernelPath::Avx512Vbmi:
+        return paths::shadeRowAvx512Vbmi(noise, y, roughness, color, row);
     case KernelPath::Avx512:
         return paths::shadeRowAvx512(noise, y, roughness, color, row);
     case KernelPath::Avx2:
         return paths::shadeRowAvx2(noise, y, roughness, color, row);
 #else
+    case KernelPath::Avx512Vbmi:
     case KernelPath::Avx512:
     case KernelPath::Avx2: // never offered here
 #endif

@@ -16,7 +16,8 @@
 //     byte is a step function of the brightness; its steps, moved to where
 //     the one rounding would cross them, are compared with E directly;
 //   - the vector path (x86-64 only; vectorrow.h), written once and compiled
-//     for AVX2 (8 lanes) and AVX-512 (16), takes the pixels' states at once,
+//     for AVX2 (8 lanes) and AVX-512 (16; with AVX512-VBMI where the
+//     processor has it, for its byte permute), takes the pixels' states at once,
 //     each straight from the state the row starts with through a table of
 //     the first 256 steps, so no pixel waits for the one before it. It finds
 //     the brightness as a double, exactly as defined (the product of the
@@ -35,7 +36,7 @@
 
 namespace shading {
 
-enum class KernelPath { Portable, Avx2, Avx512 };
+enum class KernelPath { Portable, Avx2, Avx512, Avx512Vbmi };
 
 // Every path this processor can run, the portable one first.
 std::vector<KernelPath> availablePaths();

@@ -19,9 +19,11 @@ void shadeExactly(std::uint32_t state, int diagonal, int roughness, Color color,
 
 #if defined(__x86_64__)
 // The vector path (vectorrow.h) on 8 lanes (kernel_avx2.cpp) and on 16
-// (kernel_avx512.cpp).
+// (kernel_avx512.cpp, and kernel_avx512vbmi.cpp with a byte permute).
 void shadeRowAvx2(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row);
 void shadeRowAvx512(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row);
+void shadeRowAvx512Vbmi(NoiseGenerator &noise, int y, int roughness, Color color,
+                        std::uint8_t *row);
 #endif
 
 } // namespace shading::paths

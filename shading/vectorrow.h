@@ -34,6 +34,15 @@
 #error "Define VELLUMOR_VECTOR_TARGET, the instruction set to compile for, first."
 #endif
 
+// GCC 12 reports its own AVX-512 headers' deliberately undefined values
+// (_mm512_undefined_pd() and the like) as uninitialized where their
+// conversions are inlined: a false report, about code not ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace shading::paths {
 namespace {
 
@@ -55,6 +64,15 @@ constexpr RowSteps FromRowStart = [] {
         steps.a[x] = a;
         steps.c[x] = c;
     }
+    return steps;
+}();
+
+// The same maps' constants plus 2^31: a[x] k + c[x] + 2^31 is the state less
+// 2^31 (its top bit flipped), as the brightness takes it.
+constexpr auto CentredFromRowStart = [] {
+    RowSteps steps = FromRowStart;
+    for (std::uint32_t &c : steps.c)
+        c += 0x80000000u;
     return steps;
 }();
 
@@ -146,7 +164,54 @@ convertHalves(const typename LaneTypes<Lanes>::I32 &centred, double scale, const
     truncated = __builtin_shufflevector(results[0], results[1], Index..., (Index + Count)...);
 }
 
-template<int Lanes>
+// The same for 16 lanes, at full width: two conversions of eight lanes each
+// to doubles, an explicit multiply-add (the product is exact, so fused or
+// not the sum rounds once, the same), and back.
+template<typename I32>
+VELLUMOR_VECTOR_TARGET inline I32 truncatedSixteen(const I32 &centred, double scale,
+                                                   const double *ramp)
+{
+    const auto lanes = reinterpret_cast<__m512i>(centred);
+    const __m512d factor = _mm512_set1_pd(scale);
+    const __m512d low = _mm512_fmadd_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(lanes)), factor,
+                                        _mm512_loadu_pd(ramp));
+    const __m512d high = _mm512_fmadd_pd(
+            _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(lanes, 1)), factor,
+            _mm512_loadu_pd(ramp + 8));
+    return reinterpret_cast<I32>(_mm512_inserti64x4(
+            _mm512_castsi256_si512(_mm512_cvttpd_epi32(low)), _mm512_cvttpd_epi32(high), 1));
+}
+
+// Where the processor has AVX512-VBMI: the three quotients, in bits 23 to 30
+// of their lanes, as the lanes' bytes 0, 1 and 2, each picked from its
+// place by a multishift that writes that byte alone.
+template<typename U32>
+VELLUMOR_VECTOR_TARGET inline U32 packedQuotients(const U32 (&quotients)[3])
+{
+    // In each 64-bit half, the lane below at bit 23, the one above at 55.
+    const __m512i at = _mm512_set1_epi64(0x3737373717171717);
+    __m512i packed = _mm512_multishift_epi64_epi8(at, reinterpret_cast<__m512i>(quotients[0]));
+    packed = _mm512_mask_multishift_epi64_epi8(packed, 0x2222222222222222ull, at,
+                                               reinterpret_cast<__m512i>(quotients[1]));
+    packed = _mm512_mask_multishift_epi64_epi8(packed, 0x4444444444444444ull, at,
+                                               reinterpret_cast<__m512i>(quotients[2]));
+    return reinterpret_cast<U32>(packed);
+}
+
+// Where the processor has AVX512-VBMI: the first three bytes of every four
+// closed up by one byte permute, and the row's 48 bytes stored under a mask.
+template<typename U8>
+VELLUMOR_VECTOR_TARGET inline void storeThreeOfFour(const U8 &bytes, std::uint8_t *to)
+{
+    const __m512i closing = _mm512_set_epi8(
+            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 62, 61, 60, 58, 57, 56, 54, 53, 52, 50,
+            49, 48, 46, 45, 44, 42, 41, 40, 38, 37, 36, 34, 33, 32, 30, 29, 28, 26, 25, 24, 22, 21,
+            20, 18, 17, 16, 14, 13, 12, 10, 9, 8, 6, 5, 4, 2, 1, 0);
+    _mm512_mask_storeu_epi8(to, 0x0000ffffffffffffull,
+                            _mm512_permutexvar_epi8(closing, reinterpret_cast<__m512i>(bytes)));
+}
+
+template<int Lanes, bool Vbmi = false>
 VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int roughness, Color color,
                                            std::uint8_t *row)
 {
@@ -166,19 +231,22 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
     U32 unsureAt[ImageSize / Lanes];
     U32 unsureOfRow{};
 
+    U32 *unsureSlot = unsureAt;
     for (int x = 0; x < ImageSize; x += Lanes) {
         U32 a, c;
-        loadLanes(a, FromRowStart.a + x);
-        loadLanes(c, FromRowStart.c + x);
-        const U32 states = a * start + c;
+        loadLanes(a, CentredFromRowStart.a + x);
+        loadLanes(c, CentredFromRowStart.c + x);
         // The states less 2^31, which is their top bit flipped, read as signed.
-        const auto centred = reinterpret_cast<I32>(states ^ 0x80000000u);
+        const auto centred = reinterpret_cast<I32>(a * start + c);
         // The brightness times 2^16, and t = floor(v * 2^16) of the limited
         // v: truncation is the floor from 0 up, below 0 everything is
         // limited to 0, and from 255 on to 255.
         I32 limited;
-        convertHalves<Lanes>(centred, scale, ramp + x, limited,
-                             std::make_index_sequence<Lanes / 2>());
+        if constexpr (Lanes == 16)
+            limited = truncatedSixteen(centred, scale, ramp + x);
+        else
+            convertHalves<Lanes>(centred, scale, ramp + x, limited,
+                                 std::make_index_sequence<Lanes / 2>());
         limited = limited < zero ? zero : limited;
         limited = limited > top ? top : limited;
         const auto t = reinterpret_cast<U32>(limited);
@@ -191,25 +259,38 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
         // quotientBits() gives in bits 23 and up.
         U32 unsure{};
         U32 packed{};
+        U32 quotients[3];
         for (int channel = 0; channel < 3; ++channel) {
             const U32 ct = t * bytes[channel];
-            const U32 low = quotientBits(ct);
-            unsure |= low ^ quotientBits(ct + 255u);
-            packed |= (low >> 23) << (8 * channel);
+            quotients[channel] = quotientBits(ct);
+            unsure |= quotients[channel] ^ quotientBits(ct + 255u);
+            if constexpr (!Vbmi)
+                packed |= (quotients[channel] >> 23) << (8 * channel);
         }
-        unsure &= 0xff800000u; // the quotients' bits
+        if constexpr (Vbmi)
+            packed = packedQuotients(quotients);
+        // Only the quotients' bits (23 and up) tell: masked once, at the row's end.
         unsureOfRow |= unsure;
-        unsureAt[x / Lanes] = unsure;
+        *unsureSlot++ = unsure;
 
         // Blue, green, red: the low three bytes of each lane, closed up. A
         // whole vector goes out, its last quarter overwritten by the next
         // pixels, but at the row's end.
         auto out = reinterpret_cast<U8>(packed);
-        threeOfFour(out, std::make_index_sequence<4 * Lanes>());
-        std::memcpy(row + 3 * x, &out, x + Lanes < ImageSize ? 4 * Lanes : 3 * Lanes);
+        if constexpr (Vbmi) {
+            storeThreeOfFour(out, row + 3 * x);
+        } else {
+            threeOfFour(out, std::make_index_sequence<4 * Lanes>());
+            if (x + Lanes < ImageSize)
+                std::memcpy(row + 3 * x, &out, 4 * Lanes);
+            else
+                std::memcpy(row + 3 * x, &out, 3 * Lanes);
+        }
     }
 
     // About one lane in 2^16 is unsure: one row in about 250 has one.
+    constexpr std::uint32_t QuotientBits = 0xff800000u;
+    unsureOfRow &= QuotientBits;
     std::uint64_t halves[Lanes / 2];
     std::memcpy(halves, &unsureOfRow, sizeof halves);
     std::uint64_t anyUnsure = 0;
@@ -218,7 +299,7 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
     if (anyUnsure == 0)
         return;
     for (int x = 0; x < ImageSize; ++x)
-        if (unsureAt[x / Lanes][x % Lanes] != 0)
+        if ((unsureAt[x / Lanes][x % Lanes] & QuotientBits) != 0)
             shadeExactly(FromRowStart.a[x] * start + FromRowStart.c[x], y + x, roughness, color,
                          row + 3 * x);
 }
@@ -226,11 +307,15 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
 } // namespace
 } // namespace shading::paths
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 // Defines the path's entry, `name`, on `lanes` lanes, for the instruction set
 // the including file chose.
-#define VELLUMOR_VECTOR_PATH(name, lanes) \
+#define VELLUMOR_VECTOR_PATH(name, lanes, ...) \
     VELLUMOR_VECTOR_TARGET void shading::paths::name(NoiseGenerator &noise, int y, int roughness, \
                                                      Color color, std::uint8_t *row) \
     { \
-        shadeRowVector<lanes>(noise, y, roughness, color, row); \
+        shadeRowVector<lanes __VA_OPT__(, ) __VA_ARGS__>(noise, y, roughness, color, row); \
     }
