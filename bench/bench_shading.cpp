@@ -3,7 +3,10 @@
 //
 //   Kernel vs Reference        the fast kernel against the straightforward loop
 //   Kernel vs SerialNoise      against just stepping the generator 65,536 times,
-//                              for each path this processor has
+//                              for each path this processor has, and in cycles
+//                              a pixel against a chain of dependent adds (one
+//                              cycle each), where the processor is x86-64 or
+//                              arm64
 //   RecipeOf20000 vs Kernel    20,000 shadings rendered from their recipe, as
 //                              the command line does, against 20,000 shadings
 //   UndoRedoOf100000           an undo and a redo after 100,000 shadings
@@ -76,7 +79,8 @@ void Kernel(benchmark::State &state)
 BENCHMARK(Kernel)
         ->ArgsProduct({ { 20, 255 },
                         { int(shading::KernelPath::Portable), int(shading::KernelPath::Avx2),
-                          int(shading::KernelPath::Avx512), int(shading::KernelPath::Avx512Vbmi) } })
+                          int(shading::KernelPath::Avx512),
+                          int(shading::KernelPath::Avx512Vbmi) } })
         ->Unit(benchmark::kMicrosecond);
 
 void SerialNoise(benchmark::State &state)
@@ -90,6 +94,30 @@ void SerialNoise(benchmark::State &state)
     perPixel(state);
 }
 BENCHMARK(SerialNoise)->Unit(benchmark::kMicrosecond);
+
+#if defined(__x86_64__) || defined(__aarch64__)
+// 65,536 adds, each waiting on the one before: 65,536 cycles, the clock the
+// paths' cycles a pixel are counted in.
+void AddChain(benchmark::State &state)
+{
+    std::uint64_t x = 1;
+    for (auto _ : state) {
+        for (int i = 0; i < Pixels / 16; ++i) {
+#if defined(__x86_64__)
+#define VELLUMOR_ADD asm volatile("add %0, %0" : "+r"(x));
+#else
+#define VELLUMOR_ADD asm volatile("add %0, %0, %0" : "+r"(x));
+#endif
+            VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD
+                    VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD
+                            VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD VELLUMOR_ADD
+#undef VELLUMOR_ADD
+        }
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(AddChain)->Unit(benchmark::kMicrosecond);
+#endif
 
 // The picture after 20,000 shadings, from their recipe, as the command line
 // makes it: 20,000 alternating ones, so that no run folds them.
@@ -221,6 +249,12 @@ int main(int argc, char *argv[])
                 std::string(shading::pathName(path)) + " kernel / 65,536 serial noise steps";
         reporter.ratio(label.c_str(), "Kernel/20/" + std::to_string(int(path)), "SerialNoise");
     }
+    // Cycles a pixel: the path's time against as many one-cycle adds.
+    for (const shading::KernelPath path : shading::availablePaths()) {
+        const std::string label = std::string(shading::pathName(path)) + " kernel, cycles a pixel";
+        reporter.ratio(label.c_str(), "Kernel/20/" + std::to_string(int(path)), "AddChain");
+    }
+    reporter.ratio("65,536 serial noise steps, cycles a step", "SerialNoise", "AddChain");
     reporter.ratio("20,000 shadings from a recipe / 20,000 kernel", "RecipeOf20000", best, 20000);
     reporter.ratio("click to picture / 17 repaints of 32-bit", "ClickToPicture", "Repaints");
     return 0;

@@ -8,7 +8,9 @@ nothing around it; bench/hello.cpp: a C++ program that prints a line) and
 netpbm's `pgmnoise 256 256` beside them, each as a whole process, and prints
 for each the median of its CPU time (user and system, from the kernel's
 accounting of the process) and of its minor page faults, and the ratios to
-its floor and to pgmnoise. A benchmark, never a test: it asserts nothing.
+its floor and to pgmnoise; then the page faults each further picture costs
+in one run: 100 PNGs written, 100 files verified, against one. A benchmark,
+never a test: it asserts nothing.
 
 Usage: bench/floor.py [build folder] [runs, at least 21]
 """
@@ -55,6 +57,13 @@ def main():
         floors = {"--shade 20 --output x.ppm": "floor, PPM",
                   "--shade 20 --output x.png": "floor, PNG",
                   "--version": "hello"}
+        # One run writing 100 PNGs, and one verifying them, against one of each.
+        many = [vellumor]
+        for i in range(100):
+            many += ["--shade", "20", "--output", out(f"{i}.png")]
+        commands["100 PNG outputs"] = many
+        commands["--verify of 100 PNGs"] = [vellumor, "--verify"] + [out(f"{i}.png") for i in range(100)]
+        commands["--verify of 1 PNG"] = [vellumor, "--verify", out("x.png")]
         cpu = {name: [] for name in commands}
         faults = {name: [] for name in commands}
         for name, argv in commands.items():  # once each, unmeasured, to warm the caches
@@ -75,6 +84,10 @@ def main():
         fault_ratio = f"{median_faults[name] / median_faults[floor_name]:.2f}" if floor_name else ""
         print(f"{name:28} {median_cpu[name] * 1e6:8.0f} {ratio:>8} {median_cpu[name] / noise:10.2f} "
               f"{median_faults[name]:7.0f} {fault_ratio:>8}")
+    for many, one in (("100 PNG outputs", "--shade 20 --output x.png"),
+                      ("--verify of 100 PNGs", "--verify of 1 PNG")):
+        extra = (median_faults[many] - median_faults[one]) / 99
+        print(f"page faults for each picture after the first, {many}: {extra:.1f}")
 
 
 if __name__ == "__main__":

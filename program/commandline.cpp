@@ -16,6 +16,9 @@
 #include <utility>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -620,9 +623,26 @@ bool write(const CommandLine::Output &output)
 
 } // namespace
 
+namespace {
+
+// A run that writes or reads many pictures takes the memory each one freed
+// for the next: glibc would give it back to the system after each picture
+// and fault it in again page by page, some hundred pages a PNG.
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    constexpr int Kept = 8 << 20; // above every buffer a picture needs
+    ::mallopt(M_TRIM_THRESHOLD, Kept);
+    ::mallopt(M_MMAP_THRESHOLD, Kept);
+#endif
+}
+
+} // namespace
+
 int runCommandLine(const Arguments &arguments)
 {
     const CommandLine commandLine = parseCommandLine(arguments);
+    keepFreedMemory();
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         printLine(stdout, commandLineHelp());

@@ -291,7 +291,7 @@ std::vector<KernelPath> availablePaths()
     std::vector<KernelPath> offered{ KernelPath::Portable };
 #if VELLUMOR_X86_PATHS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
         offered.push_back(KernelPath::Avx2);
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
         && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")) {

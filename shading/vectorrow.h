@@ -18,7 +18,9 @@
 // times 2^16. The colour is then scaled on 32-bit integers from
 // t = floor(v * 2^16), which brackets each byte between two bounds; the rare
 // lanes where the bounds differ take the portable path's exact route
-// (shadeExactly), after the row.
+// (shadeExactly), after the row. The conversions, the multiply-add and the
+// closing up of the bytes are the instruction set's own, at full width: the
+// compiler's vector types would split them.
 
 #include "kernelpaths.h"
 #include "ramp.h"
@@ -98,9 +100,6 @@ struct LaneTypes<8>
     typedef std::uint8_t U8 __attribute__((vector_size(32)));
     typedef std::uint32_t U32 __attribute__((vector_size(32)));
     typedef std::int32_t I32 __attribute__((vector_size(32)));
-    // Half the lanes, as 32-bit integers and as doubles: a whole register.
-    typedef std::int32_t I32Half __attribute__((vector_size(16)));
-    typedef double F64Half __attribute__((vector_size(32)));
 };
 
 template<>
@@ -109,8 +108,6 @@ struct LaneTypes<16>
     typedef std::uint8_t U8 __attribute__((vector_size(64)));
     typedef std::uint32_t U32 __attribute__((vector_size(64)));
     typedef std::int32_t I32 __attribute__((vector_size(64)));
-    typedef std::int32_t I32Half __attribute__((vector_size(32)));
-    typedef double F64Half __attribute__((vector_size(64)));
 };
 
 template<typename Vector, typename T>
@@ -142,31 +139,9 @@ VELLUMOR_VECTOR_TARGET inline void threeOfFour(Bytes &bytes, std::index_sequence
                                     (Index < Count * 3 / 4 ? Index / 3 * 4 + Index % 3 : 0)...);
 }
 
-// The brightness times 2^16, truncated, half the lanes at a time: doubles
-// take twice the room of the states.
-template<int Lanes, std::size_t... Index>
-VELLUMOR_VECTOR_TARGET inline void
-convertHalves(const typename LaneTypes<Lanes>::I32 &centred, double scale, const double *ramp,
-              typename LaneTypes<Lanes>::I32 &truncated, std::index_sequence<Index...>)
-{
-    using I32Half = typename LaneTypes<Lanes>::I32Half;
-    using F64Half = typename LaneTypes<Lanes>::F64Half;
-    constexpr std::size_t Count = sizeof...(Index);
-    const I32Half parts[2] = { __builtin_shufflevector(centred, centred, Index...),
-                               __builtin_shufflevector(centred, centred, (Index + Count)...) };
-    I32Half results[2];
-    for (std::size_t half = 0; half < 2; ++half) {
-        F64Half rampLanes;
-        loadLanes(rampLanes, ramp + half * Count);
-        results[half] = __builtin_convertvector(
-                __builtin_convertvector(parts[half], F64Half) * scale + rampLanes, I32Half);
-    }
-    truncated = __builtin_shufflevector(results[0], results[1], Index..., (Index + Count)...);
-}
-
-// The same for 16 lanes, at full width: two conversions of eight lanes each
-// to doubles, an explicit multiply-add (the product is exact, so fused or
-// not the sum rounds once, the same), and back.
+// The brightness times 2^16, truncated, for 16 lanes at full width: two
+// conversions of eight lanes each to doubles, an explicit multiply-add (the
+// product is exact, so fused or not the sum rounds once, the same), and back.
 template<typename I32>
 VELLUMOR_VECTOR_TARGET inline I32 truncatedSixteen(const I32 &centred, double scale,
                                                    const double *ramp)
@@ -175,11 +150,46 @@ VELLUMOR_VECTOR_TARGET inline I32 truncatedSixteen(const I32 &centred, double sc
     const __m512d factor = _mm512_set1_pd(scale);
     const __m512d low = _mm512_fmadd_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(lanes)), factor,
                                         _mm512_loadu_pd(ramp));
-    const __m512d high = _mm512_fmadd_pd(
-            _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(lanes, 1)), factor,
-            _mm512_loadu_pd(ramp + 8));
+    const __m512d high = _mm512_fmadd_pd(_mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(lanes, 1)),
+                                         factor, _mm512_loadu_pd(ramp + 8));
     return reinterpret_cast<I32>(_mm512_inserti64x4(
             _mm512_castsi256_si512(_mm512_cvttpd_epi32(low)), _mm512_cvttpd_epi32(high), 1));
+}
+
+// The same for 8 lanes, at full width too, with FMA.
+template<typename I32>
+VELLUMOR_VECTOR_TARGET inline I32 truncatedEight(const I32 &centred, double scale,
+                                                 const double *ramp)
+{
+    const auto lanes = reinterpret_cast<__m256i>(centred);
+    const __m256d factor = _mm256_set1_pd(scale);
+    const __m256d low = _mm256_fmadd_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(lanes)), factor,
+                                        _mm256_loadu_pd(ramp));
+    const __m256d high = _mm256_fmadd_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(lanes, 1)),
+                                         factor, _mm256_loadu_pd(ramp + 4));
+    return reinterpret_cast<I32>(_mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm256_cvttpd_epi32(low)), _mm256_cvttpd_epi32(high), 1));
+}
+
+// On 8 lanes: the first three bytes of every four closed up within each
+// half, then the halves' twelve bytes side by side, and 32 bytes stored, the
+// last 8 to be overwritten by the next pixels, but at the row's end.
+template<typename U8>
+VELLUMOR_VECTOR_TARGET inline void storeThreeOfFourEight(const U8 &bytes, std::uint8_t *to,
+                                                         bool last)
+{
+    const __m256i inHalves = _mm256_shuffle_epi8(
+            reinterpret_cast<__m256i>(bytes),
+            _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5,
+                             6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    const __m256i closed =
+            _mm256_permutevar8x32_epi32(inHalves, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    if (!last) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), closed);
+        return;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm256_castsi256_si128(closed));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(to + 16), _mm256_extracti128_si256(closed, 1));
 }
 
 // Where the processor has AVX512-VBMI: the three quotients, in bits 23 to 30
@@ -245,8 +255,7 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
         if constexpr (Lanes == 16)
             limited = truncatedSixteen(centred, scale, ramp + x);
         else
-            convertHalves<Lanes>(centred, scale, ramp + x, limited,
-                                 std::make_index_sequence<Lanes / 2>());
+            limited = truncatedEight(centred, scale, ramp + x);
         limited = limited < zero ? zero : limited;
         limited = limited > top ? top : limited;
         const auto t = reinterpret_cast<U32>(limited);
@@ -279,6 +288,8 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
         auto out = reinterpret_cast<U8>(packed);
         if constexpr (Vbmi) {
             storeThreeOfFour(out, row + 3 * x);
+        } else if constexpr (Lanes == 8) {
+            storeThreeOfFourEight(out, row + 3 * x, x + Lanes == ImageSize);
         } else {
             threeOfFour(out, std::make_index_sequence<4 * Lanes>());
             if (x + Lanes < ImageSize)
