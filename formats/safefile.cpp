@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -104,48 +105,29 @@ struct Place
     std::string name; // one name in it, no slash
 };
 
-// Opens the folder of `path`, looked up from `from`, and says the name in it.
-bool placeOf(int from, std::string_view path, Place *place, std::string *reason)
-{
-    using namespace std::string_view_literals;
-    const std::size_t slash = path.rfind('/');
-    // A name that ends in a slash names a folder, or nothing.
-    const bool folderOnly = slash == path.size() - 1;
-    const std::string folder(folderOnly                                ? path
-                                     : slash == std::string_view::npos ? "."sv
-                                     : slash == 0                      ? "/"sv
-                                                                       : path.substr(0, slash));
-    place->name.assign(folderOnly                                ? "."sv
-                               : slash == std::string_view::npos ? path
-                                                                 : path.substr(slash + 1));
-    place->folder = Descriptor(::openat(from, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return place->folder.valid() || fail(errno, reason);
-}
-
 // The rule the kernel keeps where fs.protected_symlinks is set, kept here
 // whether or not it is: a symbolic link in a sticky folder that everyone may
 // write is followed only for its owner, or where it is the folder owner's
 // own. Another user could have planted it in /tmp to turn a save onto a file
 // of yours.
-bool mayFollow(const Place &place, const struct stat &link, std::string *reason)
+bool mayFollow(int folder, const struct stat &link, std::string *reason)
 {
-    struct stat folder = {};
-    if (::fstat(place.folder.get(), &folder) != 0)
+    struct stat holder = {};
+    if (::fstatat(folder, ".", &holder, 0) != 0)
         return fail(errno, reason);
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid)
+    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    if (!shared || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid)
         return true;
     *reason = "a symbolic link of another user in a folder shared by all, not followed";
     return false;
 }
 
-// The text of the symbolic link at `place`.
-bool linkText(const Place &place, std::string *text, std::string *reason)
+// The text of the symbolic link `name` in `folder`.
+bool linkText(int folder, const std::string &name, std::string *text, std::string *reason)
 {
     text->assign(256, '\0');
     for (;;) {
-        const ssize_t length =
-                ::readlinkat(place.folder.get(), place.name.c_str(), text->data(), text->size());
+        const ssize_t length = ::readlinkat(folder, name.c_str(), text->data(), text->size());
         if (length < 0)
             return fail(errno, reason);
         if (std::size_t(length) < text->size()) {
@@ -154,6 +136,86 @@ bool linkText(const Place &place, std::string *text, std::string *reason)
         }
         text->resize(text->size() * 2);
     }
+}
+
+// The names of a path, last first, to be taken from the back.
+void pushNames(std::string_view path, std::vector<std::string> *names)
+{
+    std::vector<std::string> mine;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at)
+            mine.emplace_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    names->insert(names->end(), mine.rbegin(), mine.rend());
+}
+
+// Opens the folder `path`, looked up from `from`, one name at a time, so that
+// each symbolic link on the way is followed only where mayFollow() allows;
+// `links` counts those followed, up to MostLinks.
+bool openFolder(int from, std::string_view path, Descriptor *folder, int *links,
+                std::string *reason)
+{
+    Descriptor here;
+    int at = from;
+    const auto fromRoot = [&] {
+        here = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        at = here.get();
+        return here.valid();
+    };
+    if (path.starts_with('/') && !fromRoot())
+        return fail(errno, reason);
+    std::vector<std::string> names;
+    pushNames(path, &names);
+    std::string text;
+    while (!names.empty()) {
+        const std::string name = std::move(names.back());
+        names.pop_back();
+        if (name == ".")
+            continue;
+        struct stat entry = {};
+        if (name != ".." && ::fstatat(at, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(entry.st_mode)) {
+            if (!mayFollow(at, entry, reason))
+                return false;
+            if (++*links > MostLinks)
+                return fail(ELOOP, reason);
+            if (!linkText(at, name, &text, reason))
+                return false;
+            if (text.starts_with('/') && !fromRoot())
+                return fail(errno, reason);
+            pushNames(text, &names);
+            continue;
+        }
+        // Never through a link: one put in its place meanwhile is refused.
+        Descriptor next(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.valid())
+            return fail(errno, reason);
+        here = std::move(next);
+        at = here.get();
+    }
+    if (!here.valid())
+        here = Descriptor(::openat(from, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    *folder = std::move(here);
+    return folder->valid() || fail(errno, reason);
+}
+
+// Opens the folder of `path`, looked up from `from`, and says the name in it.
+bool placeOf(int from, std::string_view path, Place *place, int *links, std::string *reason)
+{
+    using namespace std::string_view_literals;
+    const std::size_t slash = path.rfind('/');
+    // A name that ends in a slash names a folder, or nothing.
+    const bool folderOnly = slash == path.size() - 1;
+    const std::string_view folder = folderOnly ? path
+            : slash == std::string_view::npos  ? "."sv
+            : slash == 0                       ? "/"sv
+                                               : path.substr(0, slash);
+    place->name.assign(folderOnly                                ? "."sv
+                               : slash == std::string_view::npos ? path
+                                                                 : path.substr(slash + 1));
+    return openFolder(from, folder, &place->folder, links, reason);
 }
 
 // Opens a file to write it in place: an existing one as it is, as cp does,
@@ -420,20 +482,21 @@ bool save(const Content &content, const std::string &path, std::string *reason)
 {
     if (path.empty())
         return fail(ENOENT, reason);
-    // Each symbolic link at the end of the name is followed one step at a
-    // time, from the folder it stands in, so that the file finally written
-    // is in a folder that is open, and every link on the way was allowed.
+    // Each symbolic link is followed one step at a time, from the folder it
+    // stands in, so that the file finally written is in a folder that is
+    // open, and every link on the way was allowed.
     Place target;
     std::string text;
     int from = AT_FDCWD;
     std::string_view name = path;
-    for (int links = 0;; ++links) {
+    for (int links = 0;;) {
         Place next;
-        if (!placeOf(from, name, &next, reason))
+        if (!placeOf(from, name, &next, &links, reason))
             return false;
         target = std::move(next);
+        const int folder = target.folder.get();
         struct stat here = {};
-        if (::fstatat(target.folder.get(), target.name.c_str(), &here, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(folder, target.name.c_str(), &here, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 return fail(errno, reason);
             return replace(content, target, nullptr, reason);
@@ -444,23 +507,23 @@ bool save(const Content &content, const std::string &path, std::string *reason)
             return replace(content, target, &here, reason);
         if (!S_ISLNK(here.st_mode))
             return writeInPlace(content, target, false, reason);
-        if (!mayFollow(target, here, reason))
+        if (!mayFollow(folder, here, reason))
             return false;
         // What the link leads to, as the system would follow it: a regular
         // file is replaced where it is; anything else, such as a device, a
         // file yet to be made or one of /proc's descriptors, is written
         // through the link, never replaced.
         struct stat end = {};
-        const bool ends = ::fstatat(target.folder.get(), target.name.c_str(), &end, 0) == 0;
+        const bool ends = ::fstatat(folder, target.name.c_str(), &end, 0) == 0;
         if (ends && S_ISDIR(end.st_mode))
             return fail(EISDIR, reason);
         if (!ends || !S_ISREG(end.st_mode))
             return writeInPlace(content, target, true, reason);
-        if (links == MostLinks)
+        if (++links > MostLinks)
             return fail(ELOOP, reason);
-        if (!linkText(target, &text, reason))
+        if (!linkText(folder, target.name, &text, reason))
             return false;
-        from = target.folder.get();
+        from = folder;
         name = text;
     }
 }

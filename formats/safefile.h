@@ -13,11 +13,12 @@
 //     system allows that; for the moment it has one, and wherever it cannot
 //     do without, an interrupt, a hang-up or a termination removes it before
 //     it ends the program. A symbolic link is followed, and the file it names
-//     is replaced, in its own folder: the folder is opened once and every
-//     later step works in it, so a name changed meanwhile cannot turn the
-//     write elsewhere. A link in a sticky folder that everyone may write
-//     (/tmp) is followed only where it is the user's or the folder owner's,
-//     as the kernel's protected_symlinks has it, whether or not that is set;
+//     is replaced, in its own folder: the folders on the way are opened one
+//     name at a time and every later step works in the last, so a name
+//     changed meanwhile cannot turn the write elsewhere. A link anywhere on
+//     the way that stands in a sticky folder everyone may write (/tmp) is
+//     followed only where it is the user's or the folder owner's, as the
+//     kernel's protected_symlinks has it, whether or not that is set;
 //   - a regular file the user may write but not replace (in a folder they
 //     cannot write, or one of another owner in a sticky folder such as
 //     /tmp): written in place, as cp or a shell's ">" would; should that

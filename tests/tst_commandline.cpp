@@ -409,6 +409,10 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("another's link, sticky") << planted + "\"$0\" $P s/out.png" << 1
                                             << "vellumor: cannot write s/out.png: a symbolic link of another user" << ""
                                             << "test \"$(cat secret/f)\" = old && test -L s/out.png";
+    QTest::newRow("another's folder link")  << planted + "setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s ../secret s/in;"
+                                               " \"$0\" $P s/in/new.png" << 1
+                                            << "vellumor: cannot write s/in/new.png: a symbolic link of another user" << ""
+                                            << "test \"$(ls -A secret)\" = f";
     QTest::newRow("own link, sticky")       << planted + "ln -s ../secret/f s/mine.png; \"$0\" $P s/mine.png" << 0 << ""
                                             << "secret/f" << "test -L s/mine.png && test \"$(ls -A s | wc -l)\" = 2";
     QTest::newRow("another's, own folder")  << "chmod 755 .; mkdir -m 1777 s; chown nobody s; printf old > t.png;"
