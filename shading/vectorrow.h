@@ -241,7 +241,9 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
     U32 unsureAt[ImageSize / Lanes];
     U32 unsureOfRow{};
 
-    U32 *unsureSlot = unsureAt;
+    // Two passes over the row, the brightness first, then the bytes: each
+    // pass's steps are short, and the processor overlaps more of them.
+    U32 truncated[ImageSize / Lanes];
     for (int x = 0; x < ImageSize; x += Lanes) {
         U32 a, c;
         loadLanes(a, CentredFromRowStart.a + x);
@@ -258,7 +260,12 @@ VELLUMOR_VECTOR_TARGET void shadeRowVector(NoiseGenerator &noise, int y, int rou
             limited = truncatedEight(centred, scale, ramp + x);
         limited = limited < zero ? zero : limited;
         limited = limited > top ? top : limited;
-        const auto t = reinterpret_cast<U32>(limited);
+        truncated[x / Lanes] = reinterpret_cast<U32>(limited);
+    }
+
+    U32 *unsureSlot = unsureAt;
+    for (int x = 0; x < ImageSize; x += Lanes) {
+        const U32 t = truncated[x / Lanes];
 
         // With v * 2^16 = t + e, 0 <= e < 1, and D = 255 * 2^16, the byte
         // floor(c * v / 255) = floor(c * (t + e) / D) lies between
