@@ -16,15 +16,22 @@ namespace {
 constexpr char RunPrefix[] = "run-";
 constexpr char LockName[] = ".lock";
 
-// Makes the folder, or finds it, as one that only the user may enter and
-// that is no link to another: anything else is not used.
+// Whether the folder is one that only the user may enter, and no link to
+// another: anything else, such as one another user made first in /tmp, is
+// not used, nor anything in it looked at.
+bool isOwnFolder(const QByteArray &path)
+{
+    struct stat folder = {};
+    return ::lstat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode)
+            && folder.st_uid == ::geteuid() && (folder.st_mode & 077) == 0;
+}
+
+// Makes the folder, or finds it, as isOwnFolder() has it.
 bool ownFolder(const QByteArray &path)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat folder = {};
-    return ::lstat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode)
-            && folder.st_uid == ::geteuid() && (folder.st_mode & 077) == 0;
+    return isOwnFolder(path);
 }
 
 } // namespace
@@ -40,8 +47,11 @@ QString DragFolder::base()
 void DragFolder::sweep()
 {
     const QDir folder(base());
-    for (const QString &run :
-         folder.entryList({ QString(RunPrefix) + '*' }, QDir::Dirs | QDir::Hidden)) {
+    if (!isOwnFolder(QFile::encodeName(folder.path())))
+        return;
+    const QStringList runs = folder.entryList({ QString(RunPrefix) + '*' },
+                                              QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &run : runs) {
         const QString path = folder.filePath(run);
         const int lock = ::open(QFile::encodeName(path + '/' + LockName).constData(),
                                 O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
