@@ -470,6 +470,8 @@ void tst_History::stepsAreHeard()
     QCOMPARE(lastAnnouncement(drawing), "Redone. " + shaded);
 
     const QByteArray name = QFile::encodeName(m_folder.path()) + "/not text \377.ppm";
+    // Not a name QTemporaryDir could remove.
+    const auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
     const char *recipe = "--shade 9:0,0,255";
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed(recipe)),
                                      picturefile::Format::Ppm, parsed(recipe).text(),
