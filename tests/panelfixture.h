@@ -9,7 +9,10 @@
 #include "memorysurface.h"
 #include "picturebytes.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +29,19 @@ struct PanelFixture
         panel = std::make_unique<TControlPanel>(*document);
         panel->show();
         QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    }
+
+    // Starts anew with the desktop's font at `points`; the usual font comes
+    // back when what it returns goes.
+    [[nodiscard]] auto startWithFont(qreal points)
+    {
+        panel.reset();
+        const QFont usual = QApplication::font();
+        QFont larger = usual;
+        larger.setPointSizeF(points);
+        QApplication::setFont(larger);
+        start();
+        return qScopeGuard([usual] { QApplication::setFont(usual); });
     }
 
     // Goes on from the picture in the file, as Open Picture does.

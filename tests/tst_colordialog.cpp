@@ -503,13 +503,7 @@ void tst_ColorDialog::fitsTheScreen_data()
 void tst_ColorDialog::fitsTheScreen()
 {
     QFETCH(qreal, points);
-    m_fixture.panel.reset();
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(points);
-    QApplication::setFont(larger);
-    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
-    m_fixture.start();
+    const auto restore = m_fixture.startWithFont(points);
     const QRect available = m_fixture.panel->screen()->availableGeometry();
     QVERIFY(available.contains(m_fixture.panel->frameGeometry()));
     QRect dialog;

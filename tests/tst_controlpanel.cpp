@@ -196,13 +196,7 @@ void tst_ControlPanel::largerText()
 {
     QFETCH(qreal, points);
     QFETCH(qreal, scale);
-    m_fixture.panel.reset();
-    const QFont usual = QApplication::font();
-    QFont larger = usual;
-    larger.setPointSizeF(points);
-    QApplication::setFont(larger);
-    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
-    m_fixture.start();
+    const auto restore = m_fixture.startWithFont(points);
 
     const auto grown = [scale](const QRect &rect) {
         return QRect(qRound(rect.x() * scale), qRound(rect.y() * scale),
