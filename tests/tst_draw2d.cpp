@@ -340,8 +340,8 @@ void tst_Draw2D::menuFromShiftF10()
     // Each with a mnemonic of its own.
     QCOMPARE(offered,
              (QStringList{ "&Copy Picture", "&Save Picture As…", "Copy Command &Line", "",
-                           "&Undo Shading", "&Redo Shading", "", "&Open Picture…",
-                           "&Paste Picture" }));
+                           "&Undo Shading", "&Redo Shading", "", "&Open Picture…", "&Paste Picture",
+                           "", "&Quit" }));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

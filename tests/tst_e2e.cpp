@@ -128,6 +128,8 @@ private slots:
     void startShadeChooseColourExit_data();
     void startShadeChooseColourExit();
     void closingWindows();
+    void quitFromEitherWindow_data();
+    void quitFromEitherWindow();
     void maximiseAndRestore_data();
     void maximiseAndRestore();
     void stayOnScreen_data();
@@ -291,6 +293,28 @@ void tst_EndToEnd::startShadeChooseColourExit()
     QCOMPARE(folders.size(), 7);
     for (const QString &folder : folders)
         QVERIFY2(QFileInfo(folder).isDir() && QDir(folder).isEmpty(), qPrintable(folder));
+}
+
+void tst_EndToEnd::quitFromEitherWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("control panel") << "Control Panel";
+    QTest::newRow("drawing window") << "Vellumor";
+}
+
+// Ctrl+Q ends the program from either window, as Exit does.
+void tst_EndToEnd::quitFromEitherWindow()
+{
+    QFETCH(QString, window);
+    startWindowManager();
+    startProgram();
+    const QString id = window == "Vellumor" ? m_drawing : m_panel;
+    command("xdotool", { "windowfocus", "--sync", id });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), id);
+    command("xdotool", { "key", "ctrl+q" });
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 void tst_EndToEnd::closingWindows()

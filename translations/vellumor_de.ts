@@ -926,5 +926,13 @@ Grund: %1.</translation>
         <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>
         <translation>Die Datei liegt auf einem anderen Rechner, %1, und vellumor öffnet die Bilder dieses Rechners.</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Bee&amp;nden</translation>
+    </message>
+    <message>
+        <source>Ends vellumor, as Exit does</source>
+        <translation>Beendet vellumor, wie „Beenden“ es tut</translation>
+    </message>
 </context>
 </TS>

@@ -926,5 +926,13 @@ Raison&#xa0;: %1.</translation>
         <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>
         <translation>C’est un fichier d’un autre ordinateur, %1, et vellumor ouvre les images de celui-ci.</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ends vellumor, as Exit does</source>
+        <translation>Quitte vellumor, comme « Quitter »</translation>
+    </message>
 </context>
 </TS>

@@ -49,6 +49,11 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     m_menu->addActions({ ui.undoAction, ui.redoAction });
     m_menu->addSeparator();
     m_menu->addActions({ ui.openPictureAction, ui.pastePictureAction });
+    m_menu->addSeparator();
+    m_menu->addAction(ui.quitAction);
+    // Quit ends the program from either window, as the panel's Exit does.
+    connect(ui.quitAction, &QAction::triggered, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     connect(ui.copyPictureAction, &QAction::triggered, this, guarded([this] { copyPicture(); }));
     connect(ui.savePictureAction, &QAction::triggered, this, guarded([this] { savePictureAs(); }));
     connect(ui.copyCommandLineAction, &QAction::triggered, this,
