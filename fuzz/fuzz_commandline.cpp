@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Arguments arguments{ "vellumor" };
     arguments.insert(arguments.end(), words.begin(), words.end());
 
+    WindowsArguments windows;
     std::string error;
-    if (chooseMode(arguments, &error) == Mode::Wrong && !isOneLine(wrongArguments(error)))
+    if (chooseMode(arguments, &windows, &error) == Mode::Wrong && !isOneLine(wrongArguments(error)))
         std::abort();
     const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {

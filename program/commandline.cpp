@@ -261,7 +261,7 @@ Arguments argumentsOf(int argc, char *argv[])
     return Arguments(argv, argv + argc);
 }
 
-Mode chooseMode(const Arguments &arguments, std::string *error)
+Mode chooseMode(const Arguments &arguments, WindowsArguments *windows, std::string *error)
 {
     if (const std::optional<std::string_view> option = singleDashOption(arguments)) {
         *error = "unknown option " + quoted(*option)
@@ -269,6 +269,9 @@ Mode chooseMode(const Arguments &arguments, std::string *error)
                 + quoted("-" + std::string(*option)) + ")";
         return Mode::Wrong;
     }
+    *windows = {};
+    if (!arguments.empty())
+        windows->qt.push_back(arguments[0]);
     // A picture to open in the windows: one argument that is no option, or
     // what follows "--".
     std::vector<std::string_view> pictures;
@@ -294,12 +297,23 @@ Mode chooseMode(const Arguments &arguments, std::string *error)
             *error = "the option " + quoted(argument) + " needs a value";
             return Mode::Wrong;
         }
+        windows->qt.insert(windows->qt.end(), arguments.begin() + std::ptrdiff_t(i),
+                           arguments.begin() + std::ptrdiff_t(i + std::size_t(length)));
+        if (length == 2) {
+            const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+            if (name == "platform")
+                windows->platform = arguments[i + 1];
+            else if (name == "display")
+                windows->display = arguments[i + 1];
+        }
         i += std::size_t(length) - 1;
     }
     if (pictures.size() > 1) {
         *error = "unexpected argument " + quoted(pictures[1]) + ": the windows open one picture";
         return Mode::Wrong;
     }
+    if (!pictures.empty())
+        windows->picture = pictures.front();
     return Mode::Windows;
 }
 

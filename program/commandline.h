@@ -28,6 +28,7 @@
 #include "recipe.h"
 #include "recipefile.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,9 +68,22 @@ struct CommandLine
 
 enum class Mode { Windows, CommandLine, Wrong };
 
+// What the windows take from the arguments, read once here: Qt's own options
+// (the program's name first), which Qt is shown and no other, and the picture
+// to open, found wherever it stands among them or after "--". Views of the
+// arguments themselves.
+struct WindowsArguments
+{
+    std::vector<std::string_view> qt;
+    std::optional<std::string_view> picture;
+    // The values of -platform and -display, where given.
+    std::optional<std::string_view> platform, display;
+};
+
 // Whether the arguments ask for the windows or the command line; Wrong,
-// saying why in `error`, for an argument that is neither the program's nor Qt's.
-Mode chooseMode(const Arguments &arguments, std::string *error);
+// saying why in `error`, for an argument that is neither the program's nor
+// Qt's. For the windows, what they take is in `windows`.
+Mode chooseMode(const Arguments &arguments, WindowsArguments *windows, std::string *error);
 
 CommandLine parseCommandLine(const Arguments &arguments);
 std::string commandLineHelp();

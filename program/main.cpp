@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -44,7 +45,7 @@ std::string shown(const std::string &words)
 // The windows' module sits at one place beside the program, the same in the
 // build folder and installed (windowsmodule.h): loaded by that path alone,
 // never looked for elsewhere.
-int openWindows(int argc, char *argv[])
+int openWindows(const WindowsArguments &arguments)
 {
     const std::string program = programFile();
     if (program.empty()) {
@@ -85,8 +86,23 @@ int openWindows(int argc, char *argv[])
                 shownPath.c_str(), identity::Version);
         return 1;
     }
+    // Qt may take its options out of the list: its own copy, null ended.
+    // The arguments themselves are argv's, so each view ends in a null.
+    std::vector<char *> qt;
+    for (std::string_view argument : arguments.qt)
+        qt.push_back(const_cast<char *>(argument.data()));
+    qt.push_back(nullptr);
+    const auto text = [](const std::optional<std::string_view> &argument) {
+        return argument ? argument->data() : nullptr;
+    };
+    WindowsStart start;
+    start.argc = int(qt.size() - 1);
+    start.argv = qt.data();
+    start.picture = text(arguments.picture);
+    start.platform = text(arguments.platform);
+    start.display = text(arguments.display);
     // The module stays loaded to the end: Qt's objects live on until exit.
-    return entry(argc, argv);
+    return entry(start);
 }
 
 } // namespace
@@ -103,8 +119,9 @@ int main(int argc, char *argv[])
     // and no Qt; anything else is for the windows, and Qt takes its own
     // options from it.
     const Arguments arguments = argumentsOf(argc, argv);
+    WindowsArguments windows;
     std::string error;
-    switch (chooseMode(arguments, &error)) {
+    switch (chooseMode(arguments, &windows, &error)) {
     case Mode::CommandLine:
         return runCommandLine(arguments);
     case Mode::Wrong:
@@ -113,5 +130,5 @@ int main(int argc, char *argv[])
     case Mode::Windows:
         break;
     }
-    return openWindows(argc, argv);
+    return openWindows(windows);
 }

@@ -500,31 +500,39 @@ void tst_CommandLine::chooseMode_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<QString>("error");
+    // For the windows: Qt's arguments, the picture, and the platform and
+    // display Qt was given.
+    QTest::addColumn<QString>("windows");
     // clang-format off
-    QTest::newRow("none")                 << QStringList{} << Mode::Windows << "";
-    QTest::newRow("a bare --")            << QStringList{ "--" } << Mode::Windows << "";
+    QTest::newRow("none")                 << QStringList{} << Mode::Windows << "" << "vellumor; no picture";
+    QTest::newRow("a bare --")            << QStringList{ "--" } << Mode::Windows << "" << "vellumor; no picture";
     QTest::newRow("Qt's options")         << QStringList{ "-platform", "xcb", "-style=fusion", "--session", "1_2", "-reverse",
                                                           "-display", ":3", "-qwindowgeometry", "300x300+0+0",
-                                                          "-stylesheet", "s.qss" } << Mode::Windows << "";
-    QTest::newRow("ours")                 << QStringList{ "--shade", "1", "--output", "a.png" } << Mode::CommandLine << "";
-    QTest::newRow("ours, with =")         << QStringList{ "--output=a.png", "--shade=1" } << Mode::CommandLine << "";
-    QTest::newRow("help")                 << QStringList{ "-h" } << Mode::CommandLine << "";
-    QTest::newRow("version after Qt's")   << QStringList{ "-style", "fusion", "--version" } << Mode::CommandLine << "";
-    QTest::newRow("neither")              << QStringList{ "--bogus" } << Mode::Wrong << "unknown option '--bogus'";
-    QTest::newRow("a picture")            << QStringList{ "picture.png" } << Mode::Windows << "";
-    QTest::newRow("a picture, Qt's too")  << QStringList{ "-style", "fusion", "picture.png", "-reverse" } << Mode::Windows << "";
-    QTest::newRow("a picture after --")   << QStringList{ "--", "-style" } << Mode::Windows << "";
+                                                          "-stylesheet", "s.qss" } << Mode::Windows << ""
+                                          << "vellumor -platform xcb -style=fusion --session 1_2 -reverse -display :3 "
+                                             "-qwindowgeometry 300x300+0+0 -stylesheet s.qss; no picture; platform xcb; display :3";
+    QTest::newRow("ours")                 << QStringList{ "--shade", "1", "--output", "a.png" } << Mode::CommandLine << "" << "";
+    QTest::newRow("ours, with =")         << QStringList{ "--output=a.png", "--shade=1" } << Mode::CommandLine << "" << "";
+    QTest::newRow("help")                 << QStringList{ "-h" } << Mode::CommandLine << "" << "";
+    QTest::newRow("version after Qt's")   << QStringList{ "-style", "fusion", "--version" } << Mode::CommandLine << "" << "";
+    QTest::newRow("neither")              << QStringList{ "--bogus" } << Mode::Wrong << "unknown option '--bogus'" << "";
+    QTest::newRow("a picture")            << QStringList{ "picture.png" } << Mode::Windows << "" << "vellumor; picture picture.png";
+    QTest::newRow("a picture, Qt's too")  << QStringList{ "-style", "fusion", "picture.png", "-reverse" } << Mode::Windows << "" << "vellumor -style fusion -reverse; picture picture.png";
+    QTest::newRow("Qt's before a picture") << QStringList{ "-reverse", "a.png" } << Mode::Windows << "" << "vellumor -reverse; picture a.png";
+    QTest::newRow("Qt's after a picture") << QStringList{ "a.png", "--style", "fusion" } << Mode::Windows << "" << "vellumor --style fusion; picture a.png";
+    QTest::newRow("a dash name after --, Qt's before") << QStringList{ "-platform", "offscreen", "--", "-dash.png" } << Mode::Windows << "" << "vellumor -platform offscreen; picture -dash.png; platform offscreen";
+    QTest::newRow("a picture after --")   << QStringList{ "--", "-style" } << Mode::Windows << "" << "vellumor; picture -style";
     QTest::newRow("two pictures")         << QStringList{ "a.png", "b.png" } << Mode::Wrong
-                                          << "unexpected argument 'b.png': the windows open one picture";
-    QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value";
+                                          << "unexpected argument 'b.png': the windows open one picture" << "";
+    QTest::newRow("Qt's, without value")  << QStringList{ "-platform" } << Mode::Wrong << "the option '-platform' needs a value" << "";
     // The program's own long options with one dash, wherever they stand.
     const QString oneDash = "unknown option '%1' (the program's own options begin with two dashes: '-%1')";
-    QTest::newRow("-output after ours")   << QStringList{ "--shade", "20", "-output", "x.png" } << Mode::Wrong << oneDash.arg("-output");
-    QTest::newRow("-output first")        << QStringList{ "-output", "x.png", "--shade", "20" } << Mode::Wrong << oneDash.arg("-output");
-    QTest::newRow("-shade after --output") << QStringList{ "--output", "w.png", "-shade", "20" } << Mode::Wrong << oneDash.arg("-shade");
-    QTest::newRow("-verify=")             << QStringList{ "-verify=a.png" } << Mode::Wrong << oneDash.arg("-verify=a.png");
-    QTest::newRow("-version after Qt's")  << QStringList{ "-display", ":0", "-version" } << Mode::Wrong << oneDash.arg("-version");
-    QTest::newRow("a name with one dash") << QStringList{ "--output", "-shade.png", "--shade", "1" } << Mode::CommandLine << "";
+    QTest::newRow("-output after ours")   << QStringList{ "--shade", "20", "-output", "x.png" } << Mode::Wrong << oneDash.arg("-output") << "";
+    QTest::newRow("-output first")        << QStringList{ "-output", "x.png", "--shade", "20" } << Mode::Wrong << oneDash.arg("-output") << "";
+    QTest::newRow("-shade after --output") << QStringList{ "--output", "w.png", "-shade", "20" } << Mode::Wrong << oneDash.arg("-shade") << "";
+    QTest::newRow("-verify=")             << QStringList{ "-verify=a.png" } << Mode::Wrong << oneDash.arg("-verify=a.png") << "";
+    QTest::newRow("-version after Qt's")  << QStringList{ "-display", ":0", "-version" } << Mode::Wrong << oneDash.arg("-version") << "";
+    QTest::newRow("a name with one dash") << QStringList{ "--output", "-shade.png", "--shade", "1" } << Mode::CommandLine << "" << "";
     // clang-format on
 }
 
@@ -533,10 +541,27 @@ void tst_CommandLine::chooseMode()
     QFETCH(QStringList, arguments);
     QFETCH(Mode, mode);
     QFETCH(QString, error);
+    QFETCH(QString, windows);
     std::string said;
     const std::vector<std::string> bytes = argumentBytes(arguments);
-    QCOMPARE(::chooseMode(Arguments(bytes.begin(), bytes.end()), &said), mode);
+    WindowsArguments taken;
+    QCOMPARE(::chooseMode(Arguments(bytes.begin(), bytes.end()), &taken, &said), mode);
     QCOMPARE(QString::fromStdString(said), error);
+    if (mode == Mode::Windows) {
+        const auto text = [](std::string_view view) {
+            return QString::fromUtf8(view.data(), qsizetype(view.size()));
+        };
+        QStringList qt;
+        for (std::string_view argument : taken.qt)
+            qt << text(argument);
+        QString what = qt.join(u' ') + "; ";
+        what += taken.picture ? "picture " + text(*taken.picture) : "no picture";
+        if (taken.platform)
+            what += "; platform " + text(*taken.platform);
+        if (taken.display)
+            what += "; display " + text(*taken.display);
+        QCOMPARE(what, windows);
+    }
     if (mode != Mode::Wrong)
         return;
     // The real program, without a display: the argument is what it names.

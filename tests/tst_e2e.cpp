@@ -141,6 +141,8 @@ private slots:
     void terminatedSaveEndsWhole();
     void openGoOnUndoRedo_data();
     void openGoOnUndoRedo();
+    void qtOptionsAndPicture_data();
+    void qtOptionsAndPicture();
 
 private:
     void startWindowManager();
@@ -647,6 +649,38 @@ void tst_EndToEnd::openGoOnUndoRedo()
     command("xdotool", { "key", "ctrl+shift+z" });
     QTRY_COMPARE(screenshot(drawing.client), next);
 
+    command("wmctrl", { "-i", "-c", m_drawing });
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+void tst_EndToEnd::qtOptionsAndPicture_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "%1" the picture's name
+    // clang-format off
+    QTest::newRow("Qt's before it")          << QStringList{ "-reverse", "%1" };
+    QTest::newRow("Qt's after it")           << QStringList{ "%1", "-style", "fusion" };
+    QTest::newRow("Qt's, then -- and a dash") << QStringList{ "-platform", "xcb", "--", "%1" };
+    // clang-format on
+}
+
+// Qt's options, wherever they stand, leave the picture to open.
+void tst_EndToEnd::qtOptionsAndPicture()
+{
+    QFETCH(QStringList, arguments);
+    const QString name = "-dash.png";
+    QProcess render;
+    render.setWorkingDirectory(m_home.filePath("work"));
+    render.start(VELLUMOR_BINARY, { "--shade", "30:0,90,200", "--output", "./" + name });
+    QVERIFY(render.waitForFinished(10000));
+    QCOMPARE(render.exitCode(), 0);
+    const bool afterDashes = arguments.contains("--");
+    arguments.replaceInStrings("%1", afterDashes ? name : "./" + name);
+
+    startWindowManager();
+    startProgram(arguments, {}, name + " \u2014 Vellumor");
+    const WindowGeometry drawing = geometryOf(m_drawing);
+    QTRY_COMPARE(screenshot(drawing.client), expectedPicture({ { 30, { 0, 90, 200 } } }));
     command("wmctrl", { "-i", "-c", m_drawing });
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);

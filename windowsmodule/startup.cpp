@@ -79,18 +79,10 @@ QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDi
             .arg(what);
 }
 
-StartupGuard::StartupGuard(int argc, char *argv[])
+StartupGuard::StartupGuard(const char *platform, const char *display)
 {
-    // Qt takes its options with one dash or two, each with its value after it.
-    for (int i = 1; i + 1 < argc; ++i) {
-        QByteArray option(argv[i]);
-        if (option.startsWith("--"))
-            option.remove(0, 1);
-        if (option == "-platform")
-            askedPlatform = QByteArray(argv[i + 1]);
-        else if (option == "-display")
-            askedDisplay = QByteArray(argv[i + 1]);
-    }
+    askedPlatform = platform ? QByteArray(platform) : QByteArray();
+    askedDisplay = display ? QByteArray(display) : QByteArray();
     passOn = qInstallMessageHandler(hold);
 }
 

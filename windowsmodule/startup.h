@@ -27,14 +27,14 @@ QString noDisplayMessage(const QByteArray &platform, const QByteArray &waylandDi
 
 // Holds Qt's messages while the application object starts. Should it fail for
 // want of a display, prints noDisplayMessage() for what was tried (the
-// platform and display given with -platform and -display, or else by the
-// environment) and ends the process with status 1; otherwise release() (or
+// platform and display given with -platform and -display, null where none
+// was, or else by the environment) and ends the process with status 1; otherwise release() (or
 // the end of the guard) passes the held messages on and lets later ones
 // through.
 class StartupGuard
 {
 public:
-    StartupGuard(int argc, char *argv[]);
+    StartupGuard(const char *platform, const char *display);
     ~StartupGuard();
     StartupGuard(const StartupGuard &) = delete;
     StartupGuard &operator=(const StartupGuard &) = delete;

@@ -10,30 +10,16 @@
 
 #include <type_traits>
 
-__attribute__((visibility("default"))) int vellumor_windows_entry(int argc, char *argv[])
+__attribute__((visibility("default"))) int vellumor_windows_entry(WindowsStart &start)
 {
     const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"),
                                                qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
-    // What follows "--" is a picture's name, whatever it looks like: Qt sees
-    // only the arguments before it, and takes its own options from them.
-    int qtArgc = argc;
-    const char *picture = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArrayView(argv[i]) == "--") {
-            qtArgc = i;
-            picture = i + 1 < argc ? argv[i + 1] : nullptr;
-            break;
-        }
-    }
-    StartupGuard startup(qtArgc, argv);
-    Application app(qtArgc, argv);
+    StartupGuard startup(start.platform, start.display);
+    Application app(start.argc, start.argv);
     startup.release();
-    // Without "--", what Qt has left is the picture, if any.
-    if (qtArgc == argc && qtArgc > 1)
-        picture = argv[1];
 
     // The run's document outlives its windows.
     Document document;
@@ -41,9 +27,9 @@ __attribute__((visibility("default"))) int vellumor_windows_entry(int argc, char
     panel.show();
     // Opened once the windows are up, so that a file that cannot be opened
     // is said in them, as from the menu.
-    if (picture) {
+    if (start.picture) {
         // As the bytes given, which need be no text in the locale's encoding.
-        const QByteArray path(picture);
+        const QByteArray path(start.picture);
         QMetaObject::invokeMethod(
                 &document, [&document, path] { guarded([&] { document.open(path); })(); },
                 Qt::QueuedConnection);

@@ -17,9 +17,24 @@
 // The module's path from the program's folder.
 constexpr char WindowsModulePath[] = VELLUMOR_WINDOWS_MODULE_PATH;
 
-// The module's entry: opens the windows with the program's arguments and
-// returns the exit status when they close. It is exported under the name
-// identity::WindowsEntry alone, which the module's link gives it, so that a
-// new version links the module anew and builds none of its code again.
-using WindowsEntryFunction = int (*)(int argc, char *argv[]);
-extern "C" int vellumor_windows_entry(int argc, char *argv[]);
+// What the program read from its arguments for the windows; the module reads
+// the arguments no more.
+struct WindowsStart
+{
+    // Qt's own options, the program's name first, for Qt to take: argv[argc]
+    // is null, and Qt may take them out as it reads them.
+    int argc = 0;
+    char **argv = nullptr;
+    // The picture to open, as the bytes given, or null.
+    const char *picture = nullptr;
+    // The values of the -platform and -display given, or null.
+    const char *platform = nullptr;
+    const char *display = nullptr;
+};
+
+// The module's entry: opens the windows and returns the exit status when they
+// close. It is exported under the name identity::WindowsEntry alone, which
+// the module's link gives it, so that a new version links the module anew and
+// builds none of its code again, and an old module never meets a new program.
+using WindowsEntryFunction = int (*)(WindowsStart &start);
+extern "C" int vellumor_windows_entry(WindowsStart &start);
