@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "recipefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,45 @@ QString offeredText(const QMimeData &data, const QStringList &offered)
             return QString::fromUtf8(data.data(format));
     if (offered.contains(QStringLiteral("text/plain")))
         return QString::fromLocal8Bit(data.data(QStringLiteral("text/plain")));
+    return {};
+}
+
+// Why a picture cannot be gone on from, in the user's words: what the
+// program found, never how the file spells it.
+QString reasonFor(const picturefile::CheckedFile &checked, const picturefile::ReadPicture &read)
+{
+    using Problem = picturefile::CheckedFile::Problem;
+    switch (checked.problem) {
+    case Problem::None:
+        break;
+    case Problem::Unreadable:
+        switch (read.refusal) {
+        case picturefile::Refusal::System:
+            return QString::fromLocal8Bit(read.error); // the system's own words
+        case picturefile::Refusal::NotRegularFile:
+            return QCoreApplication::translate("Document",
+                                               "it is a folder, a device or a pipe, not a file");
+        case picturefile::Refusal::TooLarge:
+            return QCoreApplication::translate("Document",
+                                               "it is far larger than any picture vellumor saves");
+        case picturefile::Refusal::None:
+            break;
+        }
+        return QCoreApplication::translate("Document",
+                                           "it is no picture vellumor can read, or it is damaged");
+    case Problem::NoRecipe:
+        return QCoreApplication::translate("Document",
+                                           "it holds no recipe: vellumor did not save it, or "
+                                           "saved it as BMP, which keeps none");
+    case Problem::BadRecipe:
+        return QCoreApplication::translate("Document", "its recipe is damaged");
+    case Problem::Differs:
+        return QCoreApplication::translate(
+                       "Document",
+                       "its picture was changed after vellumor saved it, in %1 of its %2 pixels")
+                .arg(checked.differing)
+                .arg(shading::ImageSize * shading::ImageSize);
+    }
     return {};
 }
 
@@ -98,11 +138,26 @@ void Document::rememberFolderOf(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
 }
 
+void Document::saved(const QString &path)
+{
+    rememberFolderOf(path);
+    m_saved = m_history.position();
+    emit changed(Change::Saved);
+}
+
+void Document::forgetSavedBeyondHere()
+{
+    // A new step drops every step that could have been redone.
+    if (m_saved && *m_saved > m_history.position())
+        m_saved.reset();
+}
+
 void Document::shade(ShadingSettings settings)
 {
     if (!m_canvas)
         return;
     shading::shadeArea(m_noise, settings.roughness, settings.color, *m_canvas);
+    forgetSavedBeyondHere();
     m_history.shade(settings.roughness, settings.color);
     emit changed(Change::Shaded);
 }
@@ -117,11 +172,13 @@ void Document::open(const QByteArray &path)
     const QString file = QFile::decodeName(path);
     if (!checked.recipe)
         throw Failure(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(file)),
-                      tr("vellumor goes on only from the PNG, PPM and PGM pictures it wrote, which "
-                         "carry the shadings that made them.\n\nWhy: %1.")
-                              .arg(QString::fromStdString(checked.why)));
+                      tr("vellumor goes on only from the pictures it saved as PNG, PPM or PGM, "
+                         "which keep the recipe that made them.\n\nWhy: %1.")
+                              .arg(reasonFor(checked, read)),
+                      QString::fromStdString(checked.why));
     rememberFolderOf(file);
     goOnFrom(*checked.recipe, file, &read.picture);
+    m_saved = m_history.position(); // the picture is the file's
     emit changed(Change::Opened);
 }
 
@@ -134,26 +191,28 @@ void Document::paste(const QMimeData *data)
     const QStringList offered = data ? data->formats() : QStringList();
     std::optional<shading::Recipe> recipe;
     picturefile::ReadPicture read;
-    QString why = QStringLiteral("the clipboard holds neither");
+    QString why = tr("the clipboard holds neither");
+    std::string technical;
     if (offered.isEmpty()) {
-        why = QStringLiteral("the clipboard is empty, or the program holding it did not answer");
+        why = tr("the clipboard is empty, or the program holding it did not answer");
     } else if (offered.contains(QStringLiteral("image/png"))) {
         // A picture vellumor copied carries its recipe, and must hold its picture.
         const QByteArray png = data->data(QStringLiteral("image/png"));
         read = picturefile::decode(std::string_view(png.constData(), std::size_t(png.size())));
         const picturefile::CheckedFile checked = picturefile::check(read);
         recipe = checked.recipe;
-        why = QStringLiteral("the copied picture ") + QString::fromStdString(checked.why);
+        why = tr("the copied picture cannot be gone on from: %1").arg(reasonFor(checked, read));
+        technical = "the copied picture " + checked.why;
     } else if (const QString text = offeredText(*data, offered); !text.isNull()) {
-        std::string reason;
-        recipe = shading::recipeOfCommandLine(text.trimmed().toStdString(), &reason);
-        why = QString::fromStdString(reason);
+        recipe = shading::recipeOfCommandLine(text.trimmed().toStdString(), &technical);
+        why = tr("the copied text is no vellumor command line that can be read");
     }
     if (!recipe)
         throw Failure(tr("Nothing could be pasted."),
                       tr("vellumor goes on from a picture it copied (Copy Picture) or from one "
                          "of its command lines (Copy Command Line).\n\nWhy: %1.")
-                              .arg(why));
+                              .arg(why),
+                      QString::fromStdString(technical));
     goOnFrom(*recipe, QString(), read.picture.isNull() ? nullptr : &read.picture);
     emit changed(Change::Pasted);
 }
@@ -163,6 +222,7 @@ void Document::goOnFrom(const shading::Recipe &recipe, const QString &path,
 {
     m_opened.resize(m_history.opens() - m_openedFrom); // those that could have been redone go
     m_opened.push_back({ path, settings() });
+    forgetSavedBeyondHere();
     m_history.open(recipe);
     // What the history let go, but for the oldest open it keeps, which names
     // the file its picture came from.

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QMimeData;
 
@@ -43,7 +44,7 @@ class Document : public QObject
 {
     Q_OBJECT
 public:
-    enum class Change { Shaded, Opened, Pasted, Undone, Redone };
+    enum class Change { Shaded, Opened, Pasted, Undone, Redone, Saved };
 
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
@@ -70,6 +71,14 @@ public:
     // The folder of the last picture opened or saved, empty for none yet.
     QString folder() const { return m_folder; }
     void rememberFolderOf(const QString &path);
+    // Whether the picture in effect is another than the one last saved or
+    // opened; a blank picture needs no saving.
+    bool modified() const
+    {
+        return !recipe().empty() && (!m_saved || *m_saved != m_history.position());
+    }
+    // Says that the picture in effect was saved as `path`.
+    void saved(const QString &path);
 
     // One more shading, drawn on the canvas as it is made.
     void shade(ShadingSettings settings);
@@ -112,6 +121,11 @@ private:
     Opened &opened(std::size_t open) { return m_opened.at(open - m_openedFrom); }
     const Opened &opened(std::size_t open) const { return m_opened.at(open - m_openedFrom); }
     QString m_folder;
+    // Where the picture last saved or opened stands in the history; none
+    // once a new step has dropped it.
+    std::optional<shading::History::Position> m_saved = shading::History::Position{};
+    // Drops m_saved where the new step about to be taken drops its place.
+    void forgetSavedBeyondHere();
     shading::ShadingTarget *m_canvas = nullptr;
     std::function<ShadingSettings()> m_settings;
 };

@@ -97,8 +97,9 @@ ReadPicture read(const std::string &path, Size size, Reading reading)
 {
     ReadPicture result;
     std::string bytes;
-    return readFile(path, MaxFileSize, &bytes, &result.error, reading) ? decode(bytes, size)
-                                                                       : result;
+    return readFile(path, MaxFileSize, &bytes, &result.error, reading, &result.refusal)
+            ? decode(bytes, size)
+            : result;
 }
 
 ReadPicture decode(std::string_view bytes, Size size)

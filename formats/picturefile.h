@@ -94,6 +94,9 @@ struct ReadPicture
     Picture picture; // null when the file could not be read
     std::optional<std::string> recipe; // none when the file carries none
     std::string error; // why the picture could not be read
+    // Where the file itself was refused, which way; None where its bytes
+    // were read, whatever they hold.
+    Refusal refusal = Refusal::None;
     std::string recipeError; // why the recipe could not be read, the picture being whole
 };
 constexpr std::size_t MaxFileSize = 4 << 20;

@@ -32,8 +32,13 @@ CheckedFile check(const ReadPicture &read)
 {
     CheckedFile checked;
     checked.recipe = recipeOf(read, &checked.why);
-    if (!checked.recipe)
+    if (!checked.recipe) {
+        using Problem = CheckedFile::Problem;
+        checked.problem = read.picture.isNull()            ? Problem::Unreadable
+                : read.recipe || !read.recipeError.empty() ? Problem::BadRecipe
+                                                           : Problem::NoRecipe;
         return checked;
+    }
     const Picture expected = renderPicture(*checked.recipe);
     const Picture &found = read.picture;
     std::uint64_t differing = 0;
@@ -42,6 +47,8 @@ CheckedFile check(const ReadPicture &read)
                 || expected.bgr[i + 2] != found.bgr[i + 2];
     if (differing != 0) {
         checked.recipe.reset();
+        checked.problem = CheckedFile::Problem::Differs;
+        checked.differing = differing;
         checked.why = "differs from its recipe in " + std::to_string(differing)
                 + (differing == 1 ? " pixel" : " pixels");
     }

@@ -26,6 +26,13 @@ struct CheckedFile
 {
     std::optional<shading::Recipe> recipe; // the recipe whose picture the file holds
     std::string why; // or why there is none, in --verify's words ("carries no recipe")
+    // Which way it fell short, for those who say it in other words: the
+    // file (or its bytes) could not be read as a picture (ReadPicture::refusal
+    // says more), it carries no recipe, one that cannot be read, or a
+    // picture that differs from its recipe's in `differing` pixels.
+    enum class Problem { None, Unreadable, NoRecipe, BadRecipe, Differs };
+    Problem problem = Problem::None;
+    std::uint64_t differing = 0;
 };
 // The file's recipe, where the file holds that recipe's picture.
 CheckedFile check(const ReadPicture &read);

@@ -69,22 +69,23 @@ private:
 };
 
 // Reads what the descriptor gives, to its end, refusing more than `limit` bytes.
-bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason)
+bool readAll(int fd, std::size_t limit, std::string *bytes, std::string *reason, Refusal *refusal)
 {
+    const auto tooLarge = [&] {
+        *reason = "larger than " + std::to_string(limit) + " bytes";
+        *refusal = Refusal::TooLarge;
+        return false;
+    };
     struct stat file = {};
     if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode)) {
-        if (std::uint64_t(file.st_size) > limit) {
-            *reason = "larger than " + std::to_string(limit) + " bytes";
-            return false;
-        }
+        if (std::uint64_t(file.st_size) > limit)
+            return tooLarge();
         bytes->reserve(std::size_t(file.st_size));
     }
     constexpr std::size_t Chunk = 64 << 10;
     for (;;) {
-        if (bytes->size() > limit) {
-            *reason = "larger than " + std::to_string(limit) + " bytes";
-            return false;
-        }
+        if (bytes->size() > limit)
+            return tooLarge();
         const std::size_t had = bytes->size();
         bytes->resize(had + Chunk);
         const ssize_t got = ::read(fd, bytes->data() + had, Chunk);
@@ -571,8 +572,19 @@ bool refuseUnlessRegular(const struct stat &file, std::string *reason)
 } // namespace
 
 bool readFile(const std::string &path, std::size_t limit, std::string *bytes, std::string *reason,
-              Reading reading)
+              Reading reading, Refusal *refusal)
 {
+    Refusal ignored;
+    if (!refusal)
+        refusal = &ignored;
+    // The system's refusal, unless one of the file's kind or size is said.
+    *refusal = Refusal::System;
+    const auto regularOnly = [&](const struct stat &file) {
+        if (refuseUnlessRegular(file, reason))
+            return true;
+        *refusal = Refusal::NotRegularFile;
+        return false;
+    };
     int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC;
     if (reading == Reading::RegularFileOnly) {
         // Looked at before it is opened, since opening a FIFO waits for a
@@ -581,7 +593,7 @@ bool readFile(const std::string &path, std::size_t limit, std::string *bytes, st
         struct stat file = {};
         if (::stat(path.c_str(), &file) != 0)
             return fail(errno, reason);
-        if (!refuseUnlessRegular(file, reason))
+        if (!regularOnly(file))
             return false;
         flags |= O_NONBLOCK;
     }
@@ -594,10 +606,12 @@ bool readFile(const std::string &path, std::size_t limit, std::string *bytes, st
         if (::fstat(fd, &file) != 0)
             whole = fail(errno, reason);
         else
-            whole = refuseUnlessRegular(file, reason);
+            whole = regularOnly(file);
     }
-    whole = whole && readAll(fd, limit, bytes, reason);
+    whole = whole && readAll(fd, limit, bytes, reason, refusal);
     ::close(fd);
+    if (whole)
+        *refusal = Refusal::None;
     return whole;
 }
 

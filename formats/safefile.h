@@ -54,9 +54,15 @@ bool writeAll(int fd, std::string_view bytes, std::string *reason);
 // on a pipe that has no writer.
 enum class Reading { AnyFile, RegularFileOnly };
 
+// Why a file was not read: the system refused (`reason` holds its words, in
+// the user's language where the locale is set), or the file is of a kind
+// or a size the reader does not take.
+enum class Refusal { None, System, NotRegularFile, TooLarge };
+
 // Reads the whole file named `path` into `bytes`; refuses one of more than
-// `limit` bytes, and one that `reading` does not take, and says why in `reason`.
+// `limit` bytes, and one that `reading` does not take, and says why in
+// `reason`, and which kind of refusal it is in `refusal`.
 bool readFile(const std::string &path, std::size_t limit, std::string *bytes, std::string *reason,
-              Reading reading = Reading::AnyFile);
+              Reading reading = Reading::AnyFile, Refusal *refusal = nullptr);
 
 } // namespace picturefile

@@ -12,6 +12,10 @@ extern const char Name[];
 extern const char Version[];
 // "vellumor 1.0.0", as --version and the picture files say it.
 extern const char NameAndVersion[];
+// Who holds the copyright, as the licence (LICENSE) says it, and the
+// licence's name.
+extern const char Copyright[];
+extern const char Licence[];
 // The id the desktop entry, the icon and the metainfo share.
 extern const char DesktopId[];
 // The windows' module's one entry, whose name carries the version, so that

@@ -662,7 +662,12 @@ int runCommandLine(const Arguments &arguments)
         printLine(stdout, commandLineHelp());
         return checkStandardOutput();
     case CommandLine::Action::Version:
-        printLine(stdout, identity::NameAndVersion);
+        printLine(stdout,
+                  std::string(identity::NameAndVersion) + '\n' + identity::Copyright + "\nLicense "
+                          + identity::Licence
+                          + ": <https://opensource.org/license/mit>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.");
         return checkStandardOutput();
     case CommandLine::Action::Fail:
         printLine(stderr, wrongArguments(commandLine.error));

@@ -21,9 +21,10 @@ if [ "${1:-}" = --tests ]; then
         clang-format clang-tidy
         clang libclang-rt-14-dev
         # the Debian packages, built twice and compared, and their checks:
-        # lintian, the manual page, the bash completion, Debian's own tests
-        # on the installed package, and a build in a clean chroot
-        faketime file lintian man-db bash-completion fonts-dejavu-core
+        # lintian, the manual page, the completions of bash, zsh and fish,
+        # Debian's own tests on the installed package, and a build in a
+        # clean chroot
+        faketime file lintian man-db bash-completion zsh fish fonts-dejavu-core
         autopkgtest mmdebstrap
         # the end-to-end tests: a real X server, a window manager, real input,
         # and a session bus of their own; dbus-x11 makes this machine a typical

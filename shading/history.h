@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <tuple>
 
 namespace shading {
 
@@ -61,6 +62,21 @@ public:
     // gave way included: the first is 1, so that whoever keeps something of
     // each open finds it at opens() - 1.
     std::size_t opens() const { return m_dropped + m_epoch; }
+    // Where the history stands: the opens in effect and the shadings made
+    // since the last. Of the steps Undo and Redo reach, a later one stands
+    // later; a new step after an undo may stand where a dropped one stood.
+    struct Position
+    {
+        std::size_t opens = 0;
+        std::uint64_t shadings = 0;
+        bool operator==(const Position &) const = default;
+        bool operator>(const Position &other) const
+        {
+            return std::tie(opens, shadings) > std::tie(other.opens, other.shadings);
+        }
+    };
+    Position position() const { return { opens(), m_applied }; }
+
     // How many of the oldest opens gave way: nothing before open
     // oldestOpen() - 1 is needed any more.
     std::size_t oldestOpen() const { return m_dropped; }

@@ -225,7 +225,8 @@ STEPS = [
     ("Tab: OK", ["Tab"], ["OK push button"]),
     ("Space on OK: confirmed, the colour of the next shading", ["space"],
      [PANEL_SAYS_COLOUR.format(LIGHT_SALMON)]),
-    ("the drawing window: the picture, and what it shows", "Vellumor",
+    # Its title marks the picture not yet saved: "Vellumor*".
+    ("the drawing window: the picture, and what it shows", r"Vellumor\*",
      ["Shaded surface image", FIRST_PICTURE]),
     ("Menu: the menu opens on its first command, said with its shortcut", ["Menu"],
      ["Copy Picture Ctrl+C"]),
@@ -249,9 +250,9 @@ STARTS = [
       "blue 255"]),
     ("started on a missing picture: the failure is heard", "missing.ppm",
      ["alert Vellumor",
-      "missing.ppm could not be opened. vellumor goes on only from the PNG, PPM and PGM "
-      "pictures it wrote, which carry the shadings that made them. Why: cannot read: No such "
-      "file or directory"]),
+      "missing.ppm could not be opened. vellumor goes on only from the pictures it saved as "
+      "PNG, PPM or PGM, which keep the recipe that made them. Why: No such file or "
+      "directory"]),
 ]
 
 

@@ -43,7 +43,7 @@ for file in "$root/bin/vellumor" "$module"; do
         exit 1
     fi
 done
-entry="vellumor_open_windows_$(echo "$("$root/bin/vellumor" --version)" | cut -d' ' -f2 | tr . _)"
+entry="vellumor_open_windows_$("$root/bin/vellumor" --version | head -n1 | cut -d' ' -f2 | tr . _)"
 exports=$(nm -D --defined-only "$module" | awk '{ print $3 }')
 [ "$exports" = "$entry" ] || { echo "the module exports: $exports"; exit 1; }
 # The command line starts without Qt: the program needs no Qt library, which
@@ -91,7 +91,7 @@ message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || stat
 cp "$foreign" "$module"
 status=0
 message=$(QT_QPA_PLATFORM=offscreen timeout 5 "$root/bin/vellumor" 2>&1) || status=$?
-[ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module is not the windows module of $("$root/bin/vellumor" --version)" ] \
+[ $status -eq 1 ] && [ "$message" = "vellumor: cannot open the windows: $module is not the windows module of $("$root/bin/vellumor" --version | head -n1)" ] \
     || { echo "with a foreign module: status $status, '$message'"; exit 1; }
 # Cut short, as by an interrupted copy or a full disk while installing,
 # anywhere before the end of what the loader maps (its debugging sections

@@ -3,7 +3,7 @@
 # Makes the Debian source and binary packages with the README's own commands,
 # from a clean checkout of the work tree, as a Debian maintainer would, and
 # checks them: lintian on the .changes, the package's contents, the unpacked
-# program, the manual page, the bash completion, and Debian's own tests
+# program, the manual page, the completions of bash, zsh and fish, and Debian's own tests
 # (debian/tests) run by autopkgtest on the installed package. Meanwhile
 # builds the binary package again from another folder, under another umask,
 # a day later, and then checks that the .debs are byte for byte the same.
@@ -94,7 +94,7 @@ grep -q 'libqt6widgets6' <<<"$control" || { echo "no dependency on Qt Widgets: $
 # The unpacked program runs as installed.
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/vellumor"
-[ "$("$program" --version)" = "vellumor $upstream" ] || { echo "--version: $("$program" --version)"; exit 1; }
+[ "$("$program" --version | head -n1)" = "vellumor $upstream" ] || { echo "--version: $("$program" --version)"; exit 1; }
 "$program" --shade 20 --shade 40:255,0,0 --output "$work/surface.ppm"
 "$build/bin/vellumor" --shade 20 --shade 40:255,0,0 --output "$work/expected.ppm"
 cmp "$work/surface.ppm" "$work/expected.ppm"
@@ -108,33 +108,52 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' ENVIRONMENT FILES
 done
 lexgrog "$manual" | grep -q 'vellumor - ' || { echo "lexgrog finds no NAME line"; exit 1; }
 
-# The bash completion completes the options, and picture files after --output,
-# with standard output in each format.
-complete_line() {
-    bash --norc --noprofile -c '
-        source /usr/share/bash-completion/bash_completion
-        source "$1/usr/share/bash-completion/completions/vellumor"
-        cd "$2"
-        read -ra COMP_WORDS <<<"$3"
-        [[ $3 == *" " ]] && COMP_WORDS+=("")
-        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-        COMP_LINE=$3 COMP_POINT=${#3}
-        _vellumor vellumor "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-        printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort' _ "$work/root" "$work/files" "$1"
+# The completions of bash, zsh and fish complete the same: the options, the
+# pictures that carry a recipe where the windows, --verify and --recipe take
+# one, every picture file and standard output in each format after --output,
+# and a name that begins with a dash as "./-name", never to be read as an
+# option. The options they know are the program's own (tst_commandline).
+complete_line() { # shell line
+    case $1 in
+    bash)
+        bash --norc --noprofile -c '
+            source /usr/share/bash-completion/bash_completion
+            source "$1/usr/share/bash-completion/completions/vellumor"
+            cd "$2"
+            read -ra COMP_WORDS <<<"$3"
+            [[ $3 == *" " ]] && COMP_WORDS+=("")
+            COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+            COMP_LINE=$3 COMP_POINT=${#3}
+            _vellumor vellumor "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+            printf "%s\n" "${COMPREPLY[@]}"' _ "$work/root" "$work/files" "$2" ;;
+    zsh)
+        (cd "$work/files" && zsh -f "$source_folder/tests/zsh-completions.zsh" \
+            "$work/root/usr/share/zsh/vendor-completions" "$2") ;;
+    fish)
+        (cd "$work/files" && fish --no-config -c \
+            'source $argv[1]; complete -C$argv[2]' \
+            "$work/root/usr/share/fish/vendor_completions.d/vellumor.fish" "$2" | cut -f1) ;;
+    esac | sed -e 's|/$||' -e '/^$/d' | LC_ALL=C sort -u
 }
-mkdir "$work/files"
-touch "$work/files/"{a.png,b.PPM,c.bmp,d.pgm,notes.txt}
-expect_completion() {
-    local got
-    got=$(complete_line "$1" | paste -sd ' ')
-    [ "$got" = "$2" ] || { echo "completing '$1' gave '$got', not '$2'"; exit 1; }
+mkdir -p "$work/files/folder"
+touch "$work/files/"{a.png,b.PPM,c.bmp,d.pgm,notes.txt} "$work/files/-dash.png"
+expect_completion() { # line completions [shells]
+    local got shell
+    for shell in ${3:-bash zsh fish}; do
+        got=$(complete_line "$shell" "$1" | paste -sd ' ')
+        [ "$got" = "$2" ] || { echo "$shell completing '$1' gave '$got', not '$2'"; exit 1; }
+    done
 }
 expect_completion "vellumor --sh" "--shade"
-expect_completion "vellumor -" "--help --output --recipe --shade --verify --version"
-expect_completion "vellumor --verify a.png " "a.png b.PPM c.bmp d.pgm"
-expect_completion "vellumor --output " "a.png b.PPM bmp:- c.bmp d.pgm pgm:- png:- ppm:-"
+expect_completion "vellumor --" "--help --output --recipe --shade --verify --version"
+expect_completion "vellumor " "./-dash.png a.png b.PPM d.pgm folder" "bash zsh"
+expect_completion "vellumor " "a.png b.PPM d.pgm folder" fish # fish keeps "./" names for "./"
+expect_completion "vellumor ./-" "./-dash.png"
+expect_completion "vellumor --verify a.png " "./-dash.png a.png b.PPM d.pgm folder" "bash zsh"
+expect_completion "vellumor --output " "./-dash.png a.png b.PPM bmp:- c.bmp d.pgm folder pgm:- png:- ppm:-" "bash zsh"
 expect_completion "vellumor --output pp" "ppm:-"
-expect_completion "vellumor --recipe " "a.png b.PPM c.bmp d.pgm"
+expect_completion "vellumor --recipe " "./-dash.png a.png b.PPM d.pgm folder" "bash zsh"
+expect_completion "vellumor --recipe " "a.png b.PPM d.pgm folder" fish
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 

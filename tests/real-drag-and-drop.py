@@ -98,6 +98,7 @@ def target_window(received):
                           Gtk.TargetEntry.new("text/uri-list", 0, 1)], Gdk.DragAction.COPY)
 
     def dropped(widget, context, _x, _y, time):
+        received["offered"] = [target.name() for target in context.list_targets()]
         widget.drag_get_data(context, png, time)
         return True
 
@@ -240,9 +241,14 @@ def main():
             raise SystemExit("FAIL: the picture dragged out is not the PNG Save writes")
         if received.get("file bytes") != saved:
             raise SystemExit("FAIL: the file dragged out is not the PNG Save writes")
+        # No other type of picture, which would carry no recipe.
+        images = sorted(t for t in received["offered"] if t.startswith("image/"))
+        if images != ["image/png"] or "text/uri-list" not in received["offered"]:
+            raise SystemExit(f"FAIL: the drag offers {received['offered']}")
         if glob.glob(os.path.join(drags, "dropped.png")) != [received["file"]]:
             raise SystemExit(f"FAIL: the file dragged out is {received['file']}, not in {drags}")
-        print(f"ok: dragged out, the PNG Save writes, as data and as {received['file']}")
+        print(f"ok: dragged out, the PNG Save writes, as data and as {received['file']}, "
+              f"and no other picture type")
 
         # A name that is no UTF-8, as its address's bytes: it opens.
         drop_file("file://" + urllib.parse.quote(not_text), lambda: window("bad.*png — Vellumor"))

@@ -246,16 +246,12 @@ void tst_CommandLine::severalOutputs()
 void tst_CommandLine::optionsTable()
 {
     const QString help = QString::fromStdString(commandLineHelp());
-    QFile completion(COMPLETION);
-    QVERIFY(completion.open(QIODevice::ReadOnly));
-    const QString script = QString::fromUtf8(completion.readAll());
-    const QRegularExpressionMatch words =
-            QRegularExpression("compgen -W '(--[^']*)'").match(script);
-    QVERIFY(words.hasMatch());
     QStringList names;
     for (const CommandLineOption &option : commandLineOptions()) {
         const QString name = QString::fromUtf8(option.name.data(), qsizetype(option.name.size()));
         names << name;
+        if (!option.alias.empty())
+            names << QString::fromUtf8(option.alias.data(), qsizetype(option.alias.size()));
         QString entry = "  "
                 + (option.alias.empty()
                            ? QString()
@@ -264,7 +260,41 @@ void tst_CommandLine::optionsTable()
                 + name;
         QVERIFY2(help.contains("\n" + entry + " "), qPrintable(entry));
     }
-    QCOMPARE(words.captured(1).split(' '), names);
+    names.sort();
+    // Each shell's completion knows the options of the table, and no other.
+    // A script's code, its comments left out.
+    const auto read = [](const QString &file) {
+        QFile completion(QStringLiteral(COMPLETIONS) + '/' + file);
+        if (!completion.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(completion.readAll())
+                .remove(QRegularExpression("^\\s*#.*$", QRegularExpression::MultilineOption));
+    };
+    const auto sorted = [](QStringList words) {
+        words.removeDuplicates();
+        words.sort();
+        return words;
+    };
+    QStringList bash, zsh, fish;
+    const QString bashScript = read("vellumor");
+    const QRegularExpressionMatch words =
+            QRegularExpression("compgen -W '(--[^']*)'").match(bashScript);
+    QVERIFY(words.hasMatch());
+    bash = words.captured(1).split(u' ') << "-h"; // -h stands with --help, where its value ends
+    QVERIFY(bashScript.contains("-h | --help"));
+    // zsh: the option specifications of _arguments, one dash or two.
+    for (const QRegularExpressionMatch &match :
+         QRegularExpression(R"((--?[a-z]+)(=?\[|[,}]))").globalMatch(read("_vellumor")))
+        zsh << match.captured(1);
+    // fish: its complete commands' -l long and -s short.
+    for (const QString &line : read("vellumor.fish").split(u'\n'))
+        if (line.startsWith("complete "))
+            for (const QRegularExpressionMatch &match :
+                 QRegularExpression(R"(\s-([ls]) ([a-z]+))").globalMatch(line))
+                fish << (match.captured(1) == "l" ? "--" : "-") + match.captured(2);
+    QCOMPARE(sorted(bash), names);
+    QCOMPARE(sorted(zsh), names);
+    QCOMPARE(sorted(fish), names);
 }
 
 void tst_CommandLine::pipesInTheFormatNamed_data()
@@ -582,7 +612,9 @@ void tst_CommandLine::helpAndVersion()
     QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
     const Run version = runProgram({ "--version" }, m_folder.path());
     QCOMPARE(version.exitCode, 0);
-    QVERIFY2(QRegularExpression("^vellumor \\d+\\.\\d+\\.\\d+\n$")
+    QVERIFY2(QRegularExpression("^vellumor \\d+\\.\\d+\\.\\d+\nCopyright \\(C\\) 2026 The vellumor "
+                                "developers\nLicense MIT: <https://opensource.org/license/mit>.\n"
+                                "This is free software: .*\nThere is NO WARRANTY, .*\n$")
                      .match(QString::fromUtf8(version.out))
                      .hasMatch(),
              version.out.constData());

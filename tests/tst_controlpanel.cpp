@@ -103,7 +103,8 @@ void tst_ControlPanel::startUp()
     QCOMPARE(ControlPanel.data(), panel);
     QCOMPARE(Draw2D.data(), panel->drawing());
     TDraw2D *drawing = panel->drawing();
-    QCOMPARE(drawing->windowTitle(), applicationTitle());
+    QCOMPARE(drawing->windowTitle(), applicationTitle() + "[*]"); // "*" while unsaved
+    QVERIFY(!drawing->isWindowModified());
     QVERIFY(drawing->isVisible());
 
     // Outer frames at their places; the panel's outer size. The offscreen
@@ -397,7 +398,7 @@ void tst_ControlPanel::windowsReadAsWindows()
                              static_cast<QWidget *>(m_fixture.panel->drawing()) }) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(accessible->role(), QAccessible::Window);
-        QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+        QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle().remove("[*]"));
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(m_fixture.panel.get())->text(QAccessible::Name),
              QStringLiteral("Control Panel"));

@@ -341,7 +341,8 @@ void tst_Draw2D::menuFromShiftF10()
     QCOMPARE(offered,
              (QStringList{ "&Copy Picture", "&Save Picture As…", "Copy Command &Line", "",
                            "&Undo Shading", "&Redo Shading", "", "&Open Picture…", "&Paste Picture",
-                           "", "&Quit" }));
+                           "", "Zoom &In", "Zoom Ou&t", "&Actual Size", "", "Show Co&ntrol Panel",
+                           "&Help", "A&bout Vellumor", "", "&Quit" }));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

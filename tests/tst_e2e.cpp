@@ -356,7 +356,7 @@ void tst_EndToEnd::maximiseAndRestore()
     QTest::qWait(200);
     const WindowGeometry before = geometryOf(window);
 
-    command("wmctrl", { "-F", "-r", title, "-b", "add,maximized_vert,maximized_horz" });
+    command("wmctrl", { "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz" });
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).outer(), workArea, 5000);
     QTest::qWait(500); // the program leaves it so
@@ -368,20 +368,21 @@ void tst_EndToEnd::maximiseAndRestore()
         // shading still draws there exactly.
         QImage white(maximised.client.size(), QImage::Format_RGB888);
         white.fill(Qt::white);
-        command("wmctrl", { "-F", "-a", "Vellumor" }); // above the panel
+        command("wmctrl", { "-i", "-a", m_drawing }); // above the panel
         QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
         QTRY_COMPARE(screenshot(maximised.client), white);
-        command("wmctrl", { "-F", "-a", "Control Panel" });
+        command("wmctrl", { "-i", "-a", m_panel });
         QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
         click(geometryOf(m_panel).client.topLeft() + QPoint(60, 96)); // Area Shading
-        command("wmctrl", { "-F", "-a", "Vellumor" });
+        // Its title now marks the picture not yet saved: raised by its id.
+        command("wmctrl", { "-i", "-a", m_drawing });
         QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
         QImage expected = white;
         QPainter(&expected).drawImage(0, 0, expectedPicture({ { 20, shading::StartColor } }));
         QTRY_COMPARE(screenshot(maximised.client), expected);
     }
 
-    command("wmctrl", { "-F", "-r", title, "-b", "remove,maximized_vert,maximized_horz" });
+    command("wmctrl", { "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz" });
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).outer(), before.outer(), 5000);
     QTest::qWait(500);
     QCOMPARE(geometryOf(window).outer(), before.outer());
@@ -508,6 +509,9 @@ void tst_EndToEnd::sameBytesEveryRoute()
     for (int i = 0; i < 2; ++i)
         click(panel.client.topLeft() + QPoint(60, 96) * scale); // Area Shading
 
+    // The title marks the picture not yet saved, until it is.
+    QTRY_COMPARE(command("xdotool", { "getwindowname", m_drawing }), QString("Vellumor*"));
+
     // Save Picture As, typed into the dialog as a person would.
     command("xdotool", { "windowfocus", "--sync", m_drawing });
     QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
@@ -523,6 +527,7 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QTRY_VERIFY(savedFile.exists());
     QVERIFY(savedFile.open(QIODevice::ReadOnly));
     QCOMPARE(savedFile.readAll(), expected);
+    QTRY_COMPARE(command("xdotool", { "getwindowname", m_drawing }), QString("Vellumor"));
 
     // Copy Picture, as another program reads the X clipboard.
     command("xdotool", { "windowfocus", "--sync", m_drawing });
@@ -546,9 +551,30 @@ void tst_EndToEnd::sameBytesEveryRoute()
     QVERIFY2(pasted.open(QIODevice::ReadOnly), qPrintable(commandLine));
     QCOMPARE(pasted.readAll(), expected);
 
+    // Open Picture, the saved one typed in.
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+o" });
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Open Picture"), 5000);
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), *findWindow("Open Picture"));
+    command("xdotool", { "key", "ctrl+a" });
+    command("xdotool", { "type", "--delay", "5", saved + ".png" });
+    command("xdotool", { "key", "Return" });
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("saved.png \u2014 Vellumor"), 5000);
+
     click(panel.client.topLeft() + QPoint(176, 96) * scale); // Exit
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);
+    // Nothing kept between runs: Qt's file dialog wrote no state of its own.
+    for (const char *place : { "home", "config", "data", "cache", "state" }) {
+        QDirIterator files(m_home.filePath(place),
+                           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        QStringList found;
+        while (files.hasNext())
+            found << files.next();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
 }
 
 // Save Picture As over a picture, ended by SIGTERM as it names the new file

@@ -60,14 +60,17 @@ QString shownText(const QMessageBox *box)
                                             : box->text() + u'\n' + box->informativeText();
 }
 
-// Dismisses the next message box, keeping what it says.
-void dismissMessage(QString *text)
+// Dismisses the next message box, keeping what it says, and the details it
+// shows on request.
+void dismissMessage(QString *text, QString *details = nullptr)
 {
-    QTimer::singleShot(0, [text] {
+    QTimer::singleShot(0, [text, details] {
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         *text = shownText(box);
+        if (details)
+            *details = box->detailedText();
         box->accept();
     });
 }
@@ -76,8 +79,8 @@ void dismissMessage(QString *text)
 QString cannotOpen(const QString &path, const QString &why)
 {
     return path
-            + " could not be opened.\nvellumor goes on only from the PNG, PPM and PGM pictures "
-              "it wrote, which carry the shadings that made them.\n\nWhy: "
+            + " could not be opened.\nvellumor goes on only from the pictures it saved as PNG, "
+              "PPM or PGM, which keep the recipe that made them.\n\nWhy: "
             + why + '.';
 }
 
@@ -410,6 +413,7 @@ void tst_History::openRefuses_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("details"); // as --verify says it
     const char *recipe = "--shade 20x2";
     const picturefile::Picture picture = picturefile::renderPicture(parsed(recipe));
     picturefile::Picture changed = picture;
@@ -417,11 +421,16 @@ void tst_History::openRefuses_data()
     QByteArray damaged = encoded(picture, picturefile::Format::Png, recipe);
     damaged[damaged.indexOf("Recipe") + 8] ^= 1;
     // clang-format off
-    QTest::newRow("no recipe")      << encoded(picture, picturefile::Format::Png) << "carries no recipe";
-    QTest::newRow("damaged recipe") << damaged << "its recipe is damaged: the checksum of its text chunk is wrong";
+    QTest::newRow("no recipe")      << encoded(picture, picturefile::Format::Png)
+                                    << "it holds no recipe: vellumor did not save it, or saved it as BMP, which keeps none"
+                                    << "carries no recipe";
+    QTest::newRow("damaged recipe") << damaged << "its recipe is damaged"
+                                    << "its recipe is damaged: the checksum of its text chunk is wrong";
     QTest::newRow("changed pixels") << encoded(changed, picturefile::Format::Ppm, recipe)
+                                    << "its picture was changed after vellumor saved it, in 1 of its 65536 pixels"
                                     << "differs from its recipe in 1 pixel";
-    QTest::newRow("not a picture")  << QByteArray("hello") << "cannot read: not a PNG, BMP, PPM or PGM picture";
+    QTest::newRow("not a picture")  << QByteArray("hello") << "it is no picture vellumor can read, or it is damaged"
+                                    << "cannot read: not a PNG, BMP, PPM or PGM picture";
     // clang-format on
 }
 
@@ -430,6 +439,7 @@ void tst_History::openRefuses()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, said);
+    QFETCH(QString, details);
     TControlPanel &panel = *m_fixture.panel;
     panel.AreaShading();
     const std::vector<std::uint8_t> before = m_fixture.shownPicture();
@@ -438,10 +448,11 @@ void tst_History::openRefuses()
     QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
     written.close();
 
-    QString message;
-    dismissMessage(&message);
+    QString message, shownDetails;
+    dismissMessage(&message, &shownDetails);
     guarded([&] { m_fixture.open(path); })();
     QCOMPARE(message, cannotOpen(path, said));
+    QCOMPARE(shownDetails, details);
     QCOMPARE(m_fixture.shownPicture(), before);
     QCOMPARE(panel.recipe(), parsed("--shade 20"));
     m_fixture.document->undo();
@@ -507,19 +518,38 @@ void tst_History::commandsInBothWindows()
     QCOMPARE(box->text(), QString("20"));
     QCOMPARE(m_fixture.shownPicture(), made("--shade 20"));
 
+    // The title as the desktop shows it, marked while the picture has
+    // changed since it was saved or opened.
+    const auto shownTitle = [this] {
+        TDraw2D *drawing = m_fixture.drawing();
+        return drawing->windowTitle().replace(
+                "[*]", drawing->isWindowModified() ? QStringLiteral("*") : QString());
+    };
     const QString title = applicationTitle();
-    QCOMPARE(m_fixture.drawing()->windowTitle(), title);
+    QCOMPARE(shownTitle(), title + '*');
     const QString path = m_folder.filePath("named.png");
     QVERIFY(picturefile::savePicture(picturefile::renderPicture(parsed("--shade 3")),
                                      picturefile::Format::Png, "--shade 3", pathBytes(path),
                                      nullptr));
     m_fixture.open(path);
-    QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
+    QCOMPARE(shownTitle(), "named.png \u2014 " + title);
     panel.AreaShading();
-    QCOMPARE(m_fixture.drawing()->windowTitle(), "named.png \u2014 " + title);
+    QCOMPARE(shownTitle(), "named.png* \u2014 " + title);
     m_fixture.document->undo();
+    QCOMPARE(shownTitle(), "named.png \u2014 " + title); // back where it was opened
     m_fixture.document->undo();
-    QCOMPARE(m_fixture.drawing()->windowTitle(), title);
+    QCOMPARE(shownTitle(), title + '*');
+    m_fixture.document->undo();
+    QCOMPARE(shownTitle(), title); // blank, as at the start
+    // Saved, then a step elsewhere: the saved step can no longer be reached.
+    panel.AreaShading();
+    m_fixture.document->saved(m_folder.filePath("saved.png"));
+    QCOMPARE(shownTitle(), title);
+    m_fixture.document->undo();
+    panel.AreaShading();
+    QCOMPARE(shownTitle(), title + '*');
+    m_fixture.document->undo();
+    QCOMPARE(shownTitle(), title);
 }
 
 void tst_History::pasteGoesOn_data()
@@ -531,9 +561,11 @@ void tst_History::pasteGoesOn_data()
     QTest::newRow("a copied command line") << "vellumor --shade 20x2 --shade 35:10,200,90 --output 'a b.png'"
                                            << QString();
     QTest::newRow("other text")            << "hello"
-                                           << "Why: it is no vellumor command line.";
+                                           << "Why: the copied text is no vellumor command line that can be read.\n"
+                                              "it is no vellumor command line";
     QTest::newRow("a wrong command line")  << "vellumor --shade 300 --output x.png"
-                                           << "Why: --shade '300': the roughness must be 0 to 255.";
+                                           << "Why: the copied text is no vellumor command line that can be read.\n"
+                                              "--shade '300': the roughness must be 0 to 255";
     // clang-format on
 }
 
@@ -558,12 +590,13 @@ void tst_History::pasteGoesOn()
     TControlPanel &panel = *m_fixture.panel;
     panel.AreaShading();
     const std::vector<std::uint8_t> before = m_fixture.shownPicture();
-    QString message;
+    QString message, details;
     if (!said.isEmpty())
-        dismissMessage(&message);
+        dismissMessage(&message, &details);
     QTest::keyClick(m_fixture.child<QPushButton>("AreaButton"), Qt::Key_V, Qt::ControlModifier);
     if (!said.isEmpty()) {
         QVERIFY(message.startsWith("Nothing could be pasted.\n"));
+        message += u'\n' + details; // the command line's own words, on request
         QVERIFY2(message.endsWith(said), qPrintable(message));
         QCOMPARE(m_fixture.shownPicture(), before);
         return;
@@ -756,12 +789,13 @@ void tst_History::openNeverWaits()
     QFETCH(QString, said);
     const QString path = m_folder.filePath("made by " + make);
     QCOMPARE(QProcess::execute(make, { path }), 0);
-    QString message;
-    dismissMessage(&message);
+    QString message, details;
+    dismissMessage(&message, &details);
     ::alarm(20); // were it to wait, the test would end here
     guarded([&] { m_fixture.open(path); })();
     ::alarm(0);
-    QCOMPARE(message, cannotOpen(path, said));
+    QCOMPARE(message, cannotOpen(path, "it is a folder, a device or a pipe, not a file"));
+    QCOMPARE(details, said);
     QCOMPARE(m_fixture.shownPicture(), white());
     QVERIFY(QDir().remove(path) || QDir().rmdir(path));
 }
@@ -771,14 +805,16 @@ void tst_History::outsideTextShownAsItStands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file"); // none: the file is missing
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("details"); // as --verify says it
     // A no-break space parts no words of a recipe, and is white space to markup.
     const QString markup = QString::fromUtf8("<b>x</b><a\u00a0href=https://example.org>repair</a>");
     const QByteArray withMarkup =
             encoded(picturefile::renderPicture(parsed("--shade 1")), picturefile::Format::Png,
                     "--shade " + markup.toStdString());
     // clang-format off
-    QTest::newRow("name")        << markup << QByteArray() << "cannot read: No such file or directory";
-    QTest::newRow("recipe word") << "a.png" << withMarkup
+    QTest::newRow("name")        << markup << QByteArray() << "No such file or directory"
+                                 << "cannot read: No such file or directory";
+    QTest::newRow("recipe word") << "a.png" << withMarkup << "its recipe is damaged"
                                  << "cannot read: its recipe is wrong: --shade '" + markup + "': not R, RxN, R:r,g,b or RxN:r,g,b";
     // clang-format on
 }
@@ -790,17 +826,19 @@ void tst_History::outsideTextShownAsItStands()
     QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(QString, said);
+    QFETCH(QString, details);
     const QString path = m_folder.filePath(name);
     if (!file.isEmpty())
         QVERIFY(writeAll(path, file));
     QList<Qt::TextFormat> formats;
-    QString text;
+    QString text, shownDetails;
     QStringList heard;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         text = shownText(box);
+        shownDetails = box->detailedText();
         for (const char *name : { "qt_msgbox_label", "qt_msgbox_informativelabel" }) {
             auto *label = box->findChild<QLabel *>(name);
             QVERIFY(label);
@@ -812,6 +850,8 @@ void tst_History::outsideTextShownAsItStands()
     guarded([&] { m_fixture.open(path); })();
     QCOMPARE(formats, QList<Qt::TextFormat>(2, Qt::PlainText));
     QCOMPARE(text, cannotOpen(path, said));
+    // A text box gives a no-break space back as a space.
+    QCOMPARE(shownDetails, QString(details).replace(QChar::Nbsp, u' '));
     QCOMPARE(heard.join(u'\n'), text);
 }
 

@@ -12,6 +12,7 @@
 #include "application.h"
 #include "colornames.h"
 #include "document.h"
+#include "failure.h"
 #include "tcolor.h"
 
 #include <QAction>
@@ -55,6 +56,13 @@ int showWindows(int argc, char *argv[])
     shown << panel.drawing()->pictureDescription();
     panel.drawing()->copyCommandLine();
     shown << QGuiApplication::clipboard()->text();
+    // Why a picture cannot be opened is said in the language too.
+    try {
+        document.open("/");
+    } catch (const Failure &failure) {
+        shown << failure.details.section("\n\n", 1);
+    }
+    shown << panel.drawing()->findChild<QAction *>("showPanelAction")->text();
     // Every colour's name has its translation, where there is a catalogue.
     QTranslator catalogue;
     if (catalogue.load(QLocale(), "vellumor", "_",
@@ -90,7 +98,9 @@ void tst_Languages::shownInTheUsersLanguage_data()
                               "Dunkles Khaki",
                               "Abbrechen",
                               "Bild nach Schattierung 1: Rauheit 20, Rot 200, Grün 180, Blau 80",
-                              commandLine };
+                              commandLine,
+                              "Grund: Es ist ein Ordner, ein Gerät oder eine Pipe, keine Datei.",
+                              "Bedienfeld &zeigen" };
     const QStringList english{ "Control Panel",
                                "Color Change",
                                "Area Shading",
@@ -100,7 +110,9 @@ void tst_Languages::shownInTheUsersLanguage_data()
                                "dark khaki",
                                "Cancel",
                                "Picture after shading 1: roughness 20, red 200, green 180, blue 80",
-                               commandLine };
+                               commandLine,
+                               "Why: it is a folder, a device or a pipe, not a file.",
+                               "Show Co&ntrol Panel" };
     QTest::newRow("C") << QStringList{ "LC_ALL=C" } << english;
     QTest::newRow("LANGUAGE German, in the C locale")
             << QStringList{ "LANGUAGE=de", "LC_ALL=C.UTF-8" } << german;
@@ -116,7 +128,9 @@ void tst_Languages::shownInTheUsersLanguage_data()
                    "kaki foncé",
                    "Annuler",
                    "Image après l’ombrage 1\u00a0: rugosité 20, rouge 200, vert 180, bleu 80",
-                   commandLine
+                   commandLine,
+                   "Raison\u00a0: c’est un dossier, un périphérique ou un tube, pas un fichier.",
+                   "Afficher le &panneau de commande"
                };
     QTest::newRow("LC_MESSAGES German, LANG French")
             << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8" } << german;

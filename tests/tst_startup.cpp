@@ -113,7 +113,7 @@ void tst_Startup::nothingFromCurrentFolder()
     QVERIFY(QFile::copy(FOREIGN_MODULE, planted.filePath("vellumor-windows.so")));
 
     const Run version = runProgram({ "--version" }, planted.path());
-    QCOMPARE(version.out, QByteArray(identity::NameAndVersion) + "\n");
+    QVERIFY(version.out.startsWith(QByteArray(identity::NameAndVersion) + "\nCopyright "));
     QCOMPARE(version.exitCode, 0);
     const Run rendered = runProgram({ "--shade", "1", "--output", "x.ppm" }, planted.path());
     QCOMPARE(rendered.exitCode, 0);

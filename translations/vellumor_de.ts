@@ -696,14 +696,6 @@
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>vellumor goes on only from the PNG, PPM and PGM pictures it wrote, which carry the shadings that made them.
-
-Why: %1.</source>
-        <translation>vellumor arbeitet nur mit den PNG-, PPM- und PGM-Bildern weiter, die es selbst geschrieben hat; sie enthalten die Schattierungen, aus denen sie entstanden sind.
-
-Grund: %1.</translation>
-    </message>
-    <message>
         <source>Nothing could be pasted.</source>
         <translation>Es konnte nichts eingefügt werden.</translation>
     </message>
@@ -714,6 +706,116 @@ Why: %1.</source>
         <translation>vellumor arbeitet mit einem Bild weiter, das es kopiert hat (Bild kopieren), oder mit einer seiner Befehlszeilen (Befehlszeile kopieren).
 
 Grund: %1.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a device or a pipe, not a file</source>
+        <translation>Es ist ein Ordner, ein Gerät oder eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is far larger than any picture vellumor saves</source>
+        <translation>Es ist weit größer als jedes Bild, das vellumor speichert</translation>
+    </message>
+    <message>
+        <source>it is no picture vellumor can read, or it is damaged</source>
+        <translation>Es ist kein Bild, das vellumor lesen kann, oder es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds no recipe: vellumor did not save it, or saved it as BMP, which keeps none</source>
+        <translation>Es enthält kein Rezept: vellumor hat es nicht gespeichert, oder als BMP, das keines behält</translation>
+    </message>
+    <message>
+        <source>its recipe is damaged</source>
+        <translation>Sein Rezept ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its picture was changed after vellumor saved it, in %1 of its %2 pixels</source>
+        <translation>Das Bild wurde verändert, nachdem vellumor es gespeichert hat, in %1 seiner %2 Pixel</translation>
+    </message>
+    <message>
+        <source>vellumor goes on only from the pictures it saved as PNG, PPM or PGM, which keep the recipe that made them.
+
+Why: %1.</source>
+        <translation>vellumor arbeitet nur mit den Bildern weiter, die es als PNG, PPM oder PGM gespeichert hat; sie behalten das Rezept, aus dem sie entstanden sind.
+
+Grund: %1.</translation>
+    </message>
+    <message>
+        <source>the clipboard holds neither</source>
+        <translation>Die Zwischenablage enthält keines von beiden</translation>
+    </message>
+    <message>
+        <source>the clipboard is empty, or the program holding it did not answer</source>
+        <translation>Die Zwischenablage ist leer, oder das Programm, dem sie gehört, hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the copied picture cannot be gone on from: %1</source>
+        <translation>Mit dem kopierten Bild lässt sich nicht weiterarbeiten: %1</translation>
+    </message>
+    <message>
+        <source>the copied text is no vellumor command line that can be read</source>
+        <translation>Der kopierte Text ist keine lesbare Befehlszeile von vellumor</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>vellumor draws the picture of a rough, shaded surface: a colour that brightens along the diagonal, disturbed in every pixel by noise as rough as you choose. The same steps give the same picture, to the last byte, on every computer.</source>
+        <translation>vellumor zeichnet das Bild einer rauen, schattierten Fläche: eine Farbe, die entlang der Diagonale heller wird, in jedem Pixel gestört von einem Rauschen, so rau, wie Sie es wählen. Dieselben Schritte ergeben auf jedem Rechner dasselbe Bild, bis aufs letzte Byte.</translation>
+    </message>
+    <message>
+        <source>How to use it</source>
+        <translation>So wird es benutzt</translation>
+    </message>
+    <message>
+        <source>In the control panel, set the roughness, from 0 (smooth) to 255.</source>
+        <translation>Stellen Sie im Bedienfeld die Rauheit ein, von 0 (glatt) bis 255.</translation>
+    </message>
+    <message>
+        <source>Color Change picks the colour of the next shading.</source>
+        <translation>„Farbe ändern“ wählt die Farbe der nächsten Schattierung.</translation>
+    </message>
+    <message>
+        <source>Area Shading shades the whole picture in the drawing window; each click goes on from the last.</source>
+        <translation>„Schattieren“ schattiert das ganze Bild im Zeichenfenster; jeder Klick macht beim letzten weiter.</translation>
+    </message>
+    <message>
+        <source>The drawing window&apos;s menu (a right click on the picture, the Menu key or Shift+F10) saves, copies, undoes and opens pictures. Every picture vellumor saves as PNG or PPM carries its recipe, so that it can be opened again and gone on from.</source>
+        <translation>Das Menü des Zeichenfensters (ein Rechtsklick auf das Bild, die Menütaste oder Umschalt+F10) speichert, kopiert, macht rückgängig und öffnet Bilder. Jedes Bild, das vellumor als PNG oder PPM speichert, enthält sein Rezept, sodass es wieder geöffnet und weiterbearbeitet werden kann.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Area Shading, Color Change, Exit</source>
+        <translation>Schattieren, Farbe ändern, Beenden</translation>
+    </message>
+    <message>
+        <source>in the control panel: Tab to reach them, Space or Return to press</source>
+        <translation>im Bedienfeld: mit Tab erreichen, mit Leertaste oder Eingabe drücken</translation>
+    </message>
+    <message>
+        <source>Draws the picture of a rough, shaded surface, the same to the last byte on every computer.</source>
+        <translation>Zeichnet das Bild einer rauen, schattierten Fläche, auf jedem Rechner gleich bis aufs letzte Byte.</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence: you may use, change and pass it on.</source>
+        <translation>Freie Software unter der %1-Lizenz: Sie dürfen sie benutzen, ändern und weitergeben.</translation>
+    </message>
+    <message>
+        <source>About Vellumor</source>
+        <translation>Über Vellumor</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vellumor Help</source>
+        <translation>Hilfe zu Vellumor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -804,6 +906,10 @@ Grund: %1.</translation>
         <source>Chooses the colour of the next shading, now %1</source>
         <translation>Wählt die Farbe der nächsten Schattierung, jetzt %1</translation>
     </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -858,10 +964,6 @@ Grund: %1.</translation>
     <message>
         <source>Picture after shading %1: roughness %2, %3</source>
         <translation>Bild nach Schattierung %1: Rauheit %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -933,6 +1035,66 @@ Grund: %1.</translation>
     <message>
         <source>Ends vellumor, as Exit does</source>
         <translation>Beendet vellumor, wie „Beenden“ es tut</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Shows the picture one size larger, every pixel a square of the screen&apos;s</source>
+        <translation>Zeigt das Bild eine Stufe größer, jedes Pixel als Quadrat aus Bildschirmpixeln</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>&amp;Verkleinern</translation>
+    </message>
+    <message>
+        <source>Shows the picture one size smaller</source>
+        <translation>Zeigt das Bild eine Stufe kleiner</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Shows the picture at its own size, one pixel a pixel</source>
+        <translation>Zeigt das Bild in seiner eigenen Größe, ein Pixel je Pixel</translation>
+    </message>
+    <message>
+        <source>Show Co&amp;ntrol Panel</source>
+        <translation>Bedienfeld &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Brings the control panel back, with Area Shading and Color Change</source>
+        <translation>Holt das Bedienfeld zurück, mit „Schattieren“ und „Farbe ändern“</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Shows what vellumor does, and every command with its shortcut</source>
+        <translation>Zeigt, was vellumor tut, und jeden Befehl mit seinem Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Vellumor</source>
+        <translation>&amp;Über Vellumor</translation>
+    </message>
+    <message>
+        <source>Shows vellumor&apos;s version, copyright and licence</source>
+        <translation>Zeigt Version, Urheberrecht und Lizenz von vellumor</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomed to %1 times the picture&apos;s size</source>
+        <translation>Auf das %1-Fache der Bildgröße vergrößert</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
     </message>
 </context>
 </TS>

@@ -696,14 +696,6 @@
         <translation>%1 n’a pas pu être ouvert.</translation>
     </message>
     <message>
-        <source>vellumor goes on only from the PNG, PPM and PGM pictures it wrote, which carry the shadings that made them.
-
-Why: %1.</source>
-        <translation>vellumor ne reprend que les images PNG, PPM et PGM qu’il a écrites, qui portent les ombrages qui les ont faites.
-
-Raison&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Nothing could be pasted.</source>
         <translation>Rien n’a pu être collé.</translation>
     </message>
@@ -714,6 +706,116 @@ Why: %1.</source>
         <translation>vellumor reprend une image qu’il a copiée (Copier l’image) ou l’une de ses lignes de commande (Copier la ligne de commande).
 
 Raison&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>it is a folder, a device or a pipe, not a file</source>
+        <translation>c’est un dossier, un périphérique ou un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is far larger than any picture vellumor saves</source>
+        <translation>il est bien plus grand que toute image qu’enregistre vellumor</translation>
+    </message>
+    <message>
+        <source>it is no picture vellumor can read, or it is damaged</source>
+        <translation>ce n’est pas une image que vellumor sait lire, ou elle est endommagée</translation>
+    </message>
+    <message>
+        <source>it holds no recipe: vellumor did not save it, or saved it as BMP, which keeps none</source>
+        <translation>elle ne contient aucune recette&#xa0;: vellumor ne l’a pas enregistrée, ou l’a enregistrée en BMP, qui n’en garde aucune</translation>
+    </message>
+    <message>
+        <source>its recipe is damaged</source>
+        <translation>sa recette est endommagée</translation>
+    </message>
+    <message>
+        <source>its picture was changed after vellumor saved it, in %1 of its %2 pixels</source>
+        <translation>son image a été modifiée après son enregistrement par vellumor, en %1 de ses %2 pixels</translation>
+    </message>
+    <message>
+        <source>vellumor goes on only from the pictures it saved as PNG, PPM or PGM, which keep the recipe that made them.
+
+Why: %1.</source>
+        <translation>vellumor ne reprend que les images qu’il a enregistrées en PNG, PPM ou PGM, qui gardent la recette qui les a faites.
+
+Raison&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the clipboard holds neither</source>
+        <translation>le presse-papiers ne contient ni l’un ni l’autre</translation>
+    </message>
+    <message>
+        <source>the clipboard is empty, or the program holding it did not answer</source>
+        <translation>le presse-papiers est vide, ou le programme qui le détient n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>the copied picture cannot be gone on from: %1</source>
+        <translation>l’image copiée ne peut pas être reprise&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the copied text is no vellumor command line that can be read</source>
+        <translation>le texte copié n’est pas une ligne de commande de vellumor lisible</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>vellumor draws the picture of a rough, shaded surface: a colour that brightens along the diagonal, disturbed in every pixel by noise as rough as you choose. The same steps give the same picture, to the last byte, on every computer.</source>
+        <translation>vellumor dessine l’image d’une surface rugueuse et ombrée&#xa0;: une couleur qui s’éclaircit le long de la diagonale, troublée en chaque pixel par un bruit aussi rugueux que vous le choisissez. Les mêmes étapes donnent la même image, à l’octet près, sur tout ordinateur.</translation>
+    </message>
+    <message>
+        <source>How to use it</source>
+        <translation>Comment s’en servir</translation>
+    </message>
+    <message>
+        <source>In the control panel, set the roughness, from 0 (smooth) to 255.</source>
+        <translation>Dans le panneau de commande, réglez la rugosité, de 0 (lisse) à 255.</translation>
+    </message>
+    <message>
+        <source>Color Change picks the colour of the next shading.</source>
+        <translation>«&#xa0;Couleur…&#xa0;» choisit la couleur du prochain ombrage.</translation>
+    </message>
+    <message>
+        <source>Area Shading shades the whole picture in the drawing window; each click goes on from the last.</source>
+        <translation>«&#xa0;Ombrer&#xa0;» ombre toute l’image dans la fenêtre de dessin&#xa0;; chaque clic reprend à partir du précédent.</translation>
+    </message>
+    <message>
+        <source>The drawing window&apos;s menu (a right click on the picture, the Menu key or Shift+F10) saves, copies, undoes and opens pictures. Every picture vellumor saves as PNG or PPM carries its recipe, so that it can be opened again and gone on from.</source>
+        <translation>Le menu de la fenêtre de dessin (un clic droit sur l’image, la touche Menu ou Maj+F10) enregistre, copie, annule et ouvre des images. Chaque image que vellumor enregistre en PNG ou PPM porte sa recette, pour pouvoir être rouverte et reprise.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Area Shading, Color Change, Exit</source>
+        <translation>Ombrer, Couleur…, Quitter</translation>
+    </message>
+    <message>
+        <source>in the control panel: Tab to reach them, Space or Return to press</source>
+        <translation>dans le panneau de commande&#xa0;: Tab pour les atteindre, Espace ou Entrée pour appuyer</translation>
+    </message>
+    <message>
+        <source>Draws the picture of a rough, shaded surface, the same to the last byte on every computer.</source>
+        <translation>Dessine l’image d’une surface rugueuse et ombrée, la même à l’octet près sur tout ordinateur.</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence: you may use, change and pass it on.</source>
+        <translation>Logiciel libre sous licence %1&#xa0;: vous pouvez l’utiliser, le modifier et le transmettre.</translation>
+    </message>
+    <message>
+        <source>About Vellumor</source>
+        <translation>À propos de Vellumor</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vellumor Help</source>
+        <translation>Aide de Vellumor</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -804,6 +906,10 @@ Raison&#xa0;: %1.</translation>
         <source>Chooses the colour of the next shading, now %1</source>
         <translation>Choisit la couleur du prochain ombrage, actuellement %1</translation>
     </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>TDraw2D</name>
@@ -858,10 +964,6 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Picture after shading %1: roughness %2, %3</source>
         <translation>Image après l’ombrage %1&#xa0;: rugosité %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -933,6 +1035,66 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Ends vellumor, as Exit does</source>
         <translation>Quitte vellumor, comme « Quitter »</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Shows the picture one size larger, every pixel a square of the screen&apos;s</source>
+        <translation>Montre l’image une taille plus grande, chaque pixel un carré de pixels de l’écran</translation>
+    </message>
+    <message>
+        <source>Zoom Ou&amp;t</source>
+        <translation>Zoo&amp;m arrière</translation>
+    </message>
+    <message>
+        <source>Shows the picture one size smaller</source>
+        <translation>Montre l’image une taille plus petite</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Shows the picture at its own size, one pixel a pixel</source>
+        <translation>Montre l’image à sa propre taille, un pixel par pixel</translation>
+    </message>
+    <message>
+        <source>Show Co&amp;ntrol Panel</source>
+        <translation>Afficher le &amp;panneau de commande</translation>
+    </message>
+    <message>
+        <source>Brings the control panel back, with Area Shading and Color Change</source>
+        <translation>Fait revenir le panneau de commande, avec Ombrer et Couleur…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Shows what vellumor does, and every command with its shortcut</source>
+        <translation>Montre ce que fait vellumor, et chaque commande avec son raccourci</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Vellumor</source>
+        <translation>À propo&amp;s de Vellumor</translation>
+    </message>
+    <message>
+        <source>Shows vellumor&apos;s version, copyright and licence</source>
+        <translation>Montre la version, le droit d’auteur et la licence de vellumor</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomed to %1 times the picture&apos;s size</source>
+        <translation>Agrandie %1&#xa0;fois</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
     </message>
 </context>
 </TS>

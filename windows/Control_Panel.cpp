@@ -118,6 +118,14 @@ void TControlPanel::SetDraw2D()
     });
     connect(&m_document, &Document::settingsReplaced, this, &TControlPanel::setSettings);
     connect(&m_document, &Document::changed, this, &TControlPanel::tell);
+    // Closed, the panel only hides: the drawing window's menu brings it back,
+    // forward and with the keyboard on its first control.
+    connect(drawing, &TDraw2D::panelWanted, this, [this] {
+        show();
+        raise();
+        activateWindow();
+        ui.Color_Change_Button->setFocus(Qt::OtherFocusReason);
+    });
     // The picture's commands and their shortcuts work here too, where the
     // user has just shaded; the roughness box keeps its own text's.
     addActions(drawing->actions());
@@ -169,6 +177,9 @@ void TControlPanel::tell(Document::Change change)
         break;
     case Document::Change::Redone:
         what = tr("Redone. %1").arg(picture);
+        break;
+    case Document::Change::Saved:
+        what = tr("Saved.");
         break;
     }
     // Heard in the window the user is in, whichever of the two that is.

@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "drops.h"
+#include "help.h"
 #include "picturefile.h"
 #include "recipe.h"
 #include "report.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -50,6 +52,10 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     m_menu->addSeparator();
     m_menu->addActions({ ui.openPictureAction, ui.pastePictureAction });
     m_menu->addSeparator();
+    m_menu->addActions({ ui.zoomInAction, ui.zoomOutAction, ui.actualSizeAction });
+    m_menu->addSeparator();
+    m_menu->addActions({ ui.showPanelAction, ui.helpAction, ui.aboutAction });
+    m_menu->addSeparator();
     m_menu->addAction(ui.quitAction);
     // Quit ends the program from either window, as the panel's Exit does.
     connect(ui.quitAction, &QAction::triggered, qApp, &QCoreApplication::quit,
@@ -69,6 +75,26 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
             [this] { onDocument([](Document &document) { document.undo(); }); });
     connect(ui.redoAction, &QAction::triggered, this,
             [this] { onDocument([](Document &document) { document.redo(); }); });
+    // The desktop's own keys for help and zoom; Ctrl+= zooms in too, where
+    // "+" needs Shift.
+    ui.helpAction->setShortcuts(QKeySequence::HelpContents);
+    ui.zoomInAction->setShortcuts({ QKeySequence(QKeySequence::ZoomIn),
+                                    QKeySequence(Qt::ControlModifier | Qt::Key_Equal) });
+    ui.zoomOutAction->setShortcuts(QKeySequence::ZoomOut);
+    connect(ui.zoomInAction, &QAction::triggered, this, [this] { setZoom(zoom() + 1); });
+    connect(ui.zoomOutAction, &QAction::triggered, this, [this] { setZoom(zoom() - 1); });
+    connect(ui.actualSizeAction, &QAction::triggered, this, [this] { setZoom(1); });
+    setZoom(1);
+    connect(ui.showPanelAction, &QAction::triggered, this, &TDraw2D::panelWanted);
+    // From the window the user is in: the panel has these commands too.
+    const auto activeWindow = [this] {
+        QWidget *active = QApplication::activeWindow();
+        return active ? active : this;
+    };
+    connect(ui.helpAction, &QAction::triggered, this,
+            [this, activeWindow] { showHelp(activeWindow(), m_menu->actions()); });
+    connect(ui.aboutAction, &QAction::triggered, this,
+            [activeWindow] { showAbout(activeWindow()); });
     // Redo has the second shortcut that editors give it.
     ui.redoAction->setShortcuts(
             { ui.redoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")) });
@@ -89,6 +115,28 @@ void TDraw2D::PrepareImage(std::int32_t width, std::int32_t height)
     ui.Panel1->setFixedSize(size);
     ui.Image1->setPictureSize(size);
     setVisible(true);
+}
+
+void TDraw2D::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, MaxZoom);
+    const bool changed = zoom != ui.Image1->zoom();
+    ui.Image1->setZoom(zoom);
+    ui.Panel1->setFixedSize(ui.Image1->size());
+    ui.zoomInAction->setEnabled(zoom < MaxZoom);
+    ui.zoomOutAction->setEnabled(zoom > 1);
+    ui.actualSizeAction->setEnabled(zoom > 1);
+    if (!changed)
+        return;
+    // The window grows to show the whole picture, as far as the screen has
+    // room from where the window stands; it never shrinks by itself.
+    if (const QScreen *screen = this->screen(); screen && isVisible()) {
+        const QRect room(geometry().topLeft(), screen->availableGeometry().bottomRight());
+        const QSize frame = frameGeometry().size() - geometry().size();
+        resize(size().expandedTo(ui.Image1->size().boundedTo(room.size() - frame)));
+    }
+    announce(this,
+             zoom == 1 ? tr("Actual size") : tr("Zoomed to %1 times the picture's size").arg(zoom));
 }
 
 void TDraw2D::FillImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -165,8 +213,11 @@ void TDraw2D::showDocument()
     // The file the picture in effect came from, if any.
     const QString file = m_document ? m_document->pictureFile() : QString();
     const QString title = applicationTitle();
-    setWindowTitle(file.isEmpty() ? title
-                                  : tr("%1 \u2014 %2").arg(QFileInfo(file).fileName(), title));
+    // "[*]" shows as "*" while the picture has changed since it was last
+    // saved or opened.
+    setWindowTitle(file.isEmpty() ? title + QStringLiteral("[*]")
+                                  : tr("%1[*] \u2014 %2").arg(QFileInfo(file).fileName(), title));
+    setWindowModified(m_document && m_document->modified());
 
     // Undo and Redo name what they would step over, or are greyed out.
     const QString undo = m_document ? m_document->undoName() : QString();
@@ -277,13 +328,19 @@ void TDraw2D::dropEvent(QDropEvent *event)
     });
 }
 
-QMimeData *TDraw2D::pictureData() const
+QMimeData *TDraw2D::pngData() const
 {
     auto *data = new QMimeData;
-    data->setImageData(image().convertToFormat(QImage::Format_RGB888));
     data->setData("image/png",
                   QByteArray::fromStdString(
                           picturefile::encode(picture(), picturefile::Format::Png, recipeText())));
+    return data;
+}
+
+QMimeData *TDraw2D::pictureData() const
+{
+    QMimeData *data = pngData();
+    data->setImageData(image().convertToFormat(QImage::Format_RGB888));
     return data;
 }
 
@@ -315,7 +372,9 @@ void TDraw2D::mouseMoveEvent(QMouseEvent *event)
 
 void TDraw2D::dragPicture()
 {
-    QMimeData *data = pictureData();
+    // Only what keeps the recipe: no image of Qt's, which it would offer as
+    // every type it can write.
+    QMimeData *data = pngData();
     // The file holds a PNG, whatever the picture was opened from.
     QString name = QFileInfo(pictureName()).completeBaseName();
     const QString path =
@@ -369,7 +428,7 @@ void TDraw2D::savePictureAs()
         reason = picturefile::unsupportedFormat(path);
     else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason)) {
         if (m_document)
-            m_document->rememberFolderOf(fileName);
+            m_document->saved(fileName);
         return;
     }
     throw Failure(

@@ -16,7 +16,9 @@
 // document's steps, as is a picture file dropped on the window. The picture
 // takes the keyboard focus, and its menu opens with the Menu key and with
 // Shift+F10 as well as with a right click. Its accessible description says
-// what it shows, and changes with every step.
+// what it shows, and changes with every step. The menu also zooms the
+// picture, brings back the control panel, and shows Help and About; the
+// title marks a picture not saved since it changed.
 
 #include "document.h"
 #include "dragfolder.h"
@@ -81,6 +83,17 @@ public:
     // Asks for a picture file to open, and opens it.
     void choosePictureToOpen();
 
+    // How many screen pixels each side of a picture's pixel takes: 1 at
+    // first, and up to MaxZoom from the menu. The picture itself, and all
+    // that is made of it, stays 256 x 256.
+    static constexpr int MaxZoom = 8;
+    int zoom() const { return ui.Image1->zoom(); }
+    void setZoom(int zoom);
+
+signals:
+    // The user asks for the control panel, which may have been closed.
+    void panelWanted();
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -98,10 +111,12 @@ private:
     void onDocument(const std::function<void(Document &)> &command);
     const shading::Recipe *recipe() const;
     std::string recipeText() const;
-    // The picture as Copy and a drag give it: the PNG Save writes, byte for
-    // byte, and the image for whoever asks for another type.
+    // The picture as the PNG Save writes, byte for byte.
+    QMimeData *pngData() const;
+    // The picture as Copy gives it: the PNG, and the image for whoever asks
+    // the clipboard for another type.
     QMimeData *pictureData() const;
-    // Drags the picture out: as pictureData() gives it, and as a PNG file,
+    // Drags the picture out: as the PNG (pngData()), and as a PNG file,
     // for targets that take files, written to the run's folder (dragfolder.h)
     // and removed a minute after the drop, or when the program ends.
     void dragPicture();

@@ -51,7 +51,14 @@ void ImageView::setPictureSize(QSize size)
     m_picture.fill(Qt::white);
     m_shown.fill(Qt::white);
     m_lastWrittenRow = -1;
-    resize(size);
+    resize(size * m_zoom);
+    update();
+}
+
+void ImageView::setZoom(int zoom)
+{
+    m_zoom = std::max(zoom, 1);
+    resize(m_picture.size() * m_zoom);
     update();
 }
 
@@ -87,7 +94,7 @@ void ImageView::redraw()
     const int last = m_lastWrittenRow;
     copyWrittenRows();
     // Only the written rows differ from what the screen already shows.
-    repaint(0, first, width(), last - first + 1);
+    repaint(0, first * m_zoom, width(), (last - first + 1) * m_zoom);
 }
 
 void ImageView::copyWrittenRows()
@@ -107,7 +114,12 @@ void ImageView::paintEvent(QPaintEvent *event)
     if (m_shown.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_shown, event->rect());
+    // The picture's pixels under the area to paint, each drawn as a square
+    // of m_zoom screen pixels: no smoothing, so each keeps its exact colour.
+    const QRect area = event->rect();
+    const QRect source(QPoint(area.left() / m_zoom, area.top() / m_zoom),
+                       QPoint(area.right() / m_zoom, area.bottom() / m_zoom));
+    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), m_shown, source);
     if (m_focusMarked && hasFocus()) {
         // A dotted black and white line along the outermost pixels, which
         // shows on any picture and hides no more of it than that.

@@ -16,6 +16,10 @@
 // the keyboard focus from the keyboard (Tab, a shortcut) it marks that with a
 // dotted line over the outermost pixels of what the screen shows; the picture
 // itself is untouched.
+//
+// The picture may be shown zoomed, each pixel a square of whole screen
+// pixels (setZoom()); the control then takes that larger size, and the
+// picture itself stays as it is.
 
 #include <QImage>
 #include <QWidget>
@@ -38,6 +42,9 @@ public:
     void fill(QColor color);
     // Shows every row written so far on the screen before it returns.
     void redraw();
+    // How many screen pixels each side of a picture's pixel takes; 1 at first.
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,4 +61,5 @@ private:
     int m_firstWrittenRow = 0;
     int m_lastWrittenRow = -1;
     bool m_focusMarked = false;
+    int m_zoom = 1;
 };

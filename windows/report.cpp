@@ -26,11 +26,13 @@ void reportFailure(const std::exception_ptr &failure)
 {
     QString message;
     QString details;
+    QString technical;
     try {
         std::rethrow_exception(failure);
     } catch (const Failure &e) {
         message = e.headline;
         details = e.details;
+        technical = e.technical;
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -45,5 +47,8 @@ void reportFailure(const std::exception_ptr &failure)
         if (auto *label = box.findChild<QLabel *>("qt_msgbox_informativelabel"))
             label->setTextFormat(Qt::PlainText);
     }
+    // Shown as plain text, behind "Show Details...".
+    if (!technical.isEmpty())
+        box.setDetailedText(technical);
     box.exec();
 }

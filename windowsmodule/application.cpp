@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTranslator>
 
@@ -26,6 +27,11 @@
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The program keeps nothing between runs but the pictures the user
+    // saves; Qt's own dialogs would keep their state in the user's
+    // QtProject.conf. Their settings go where nothing can be made.
+    for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
     setProgramIdentity();
     // The windows' titles are the program's own, so no display name to add to them.
     setDesktopFileName(identity::DesktopId);
