@@ -5,6 +5,7 @@
 #include "accessible.h"
 #include "application.h"
 #include "colordialog.h"
+#include "identity.h"
 #include "imageview.h"
 #include "panelfixture.h"
 #include "report.h"
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -65,6 +67,7 @@ private slots:
     void arrowReleasedOffButtonDoesNotStep();
     void inputDuringShadingWaitsItsTurn();
     void closingPanelOnlyHidesIt();
+    void helpAndAboutFromEitherWindow();
     void exitEndsEventLoop();
     void failureIsShownAndProgramGoesOn();
     void failureOutsideHandlersEndsProgram();
@@ -687,6 +690,57 @@ void tst_ControlPanel::closingPanelOnlyHidesIt()
     QVERIFY(!m_fixture.panel->isVisible());
     QVERIFY(m_fixture.drawing());
     QVERIFY(m_fixture.drawing()->isVisible());
+}
+
+// F1 shows the one help window from either window, with every command and
+// its keys; About tells the version, the copyright and the licence. The
+// drawing window brings the hidden panel back, with the keyboard on its
+// first control.
+void tst_ControlPanel::helpAndAboutFromEitherWindow()
+{
+    TControlPanel *panel = m_fixture.panel.get();
+    TDraw2D *drawing = m_fixture.drawing();
+    QDialog *help = nullptr;
+    for (QWidget *window : { static_cast<QWidget *>(panel), static_cast<QWidget *>(drawing) }) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+        QTRY_VERIFY(QApplication::activeWindow()
+                    && QApplication::activeWindow()->objectName() == "HelpDialog");
+        QVERIFY(!help || help == QApplication::activeWindow()); // the one help window
+        help = qobject_cast<QDialog *>(QApplication::activeWindow());
+        QVERIFY(help && !help->isModal());
+    }
+    const auto *text = help->findChild<QTextBrowser *>("helpText");
+    QVERIFY(text->hasFocus());
+    const QString shown = text->toPlainText(); // a line for each cell of the table
+    for (const QString &entry :
+         { "Area Shading, Color Change, Exit", "Copy Picture\nCtrl+C", "Save Picture As…\nCtrl+S",
+           "Zoom In\nCtrl++, Ctrl+=", "Zoom Out\nCtrl+-", "Actual Size\nCtrl+0",
+           "Show Control Panel\nF9", "Help\nF1", "About Vellumor", "Quit\nCtrl+Q" })
+        QVERIFY2(shown.contains(entry), qPrintable(entry + " in:\n" + shown));
+    help->close();
+
+    QString about;
+    QTimer::singleShot(0, this, [&about] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        about = box->windowTitle() + '\n' + box->text();
+        box->accept();
+    });
+    drawing->findChild<QAction *>("aboutAction")->trigger();
+    for (const QString &words :
+         { QString("About Vellumor\n"), QString(identity::Version),
+           QString("Copyright (C) 2026 The vellumor developers"), QString("MIT licence") })
+        QVERIFY2(about.contains(words), qPrintable(about));
+
+    panel->close();
+    drawing->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drawing));
+    QTest::keyClick(drawing, Qt::Key_F9);
+    QTRY_VERIFY(panel->isVisible() && panel->isActiveWindow());
+    QVERIFY(m_fixture.child<QPushButton>("Color_Change_Button")->hasFocus());
 }
 
 void tst_ControlPanel::exitEndsEventLoop()

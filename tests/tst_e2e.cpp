@@ -143,6 +143,7 @@ private slots:
     void openGoOnUndoRedo();
     void qtOptionsAndPicture_data();
     void qtOptionsAndPicture();
+    void zoomKeepsEveryPixel();
 
 private:
     void startWindowManager();
@@ -328,9 +329,18 @@ void tst_EndToEnd::closingWindows()
 
     command("wmctrl", { "-F", "-c", "Control Panel" });
     QTRY_VERIFY(!findWindow("Control Panel"));
-    QTest::qWait(300);
     QCOMPARE(m_program.state(), QProcess::Running);
     QVERIFY(findWindow("Vellumor"));
+
+    // The drawing window's F9 brings the panel back, at its place, with the
+    // keyboard on it.
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "F9" });
+    QTRY_VERIFY_WITH_TIMEOUT(findWindow("Control Panel"), 5000);
+    m_panel = *findWindow("Control Panel");
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_panel);
+    QTRY_COMPARE(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104));
 
     command("wmctrl", { "-F", "-c", "Vellumor" });
     QVERIFY(m_program.waitForFinished(5000));
@@ -710,6 +720,33 @@ void tst_EndToEnd::qtOptionsAndPicture()
     command("wmctrl", { "-i", "-c", m_drawing });
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+// Zoomed in, each pixel of the picture is a square of the screen's in its
+// exact colour, and the window grows to show it all; Ctrl+0 shows it at its
+// own size again.
+void tst_EndToEnd::zoomKeepsEveryPixel()
+{
+    startWindowManager();
+    startProgram();
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_panel).outer().topLeft(), QPoint(6, 104), 5000);
+    click(geometryOf(m_panel).client.topLeft() + QPoint(60, 96)); // Area Shading
+    const QImage picture = expectedPicture({ { 20, shading::StartColor } });
+    QTRY_COMPARE(screenshot(geometryOf(m_drawing).client), picture);
+
+    command("xdotool", { "windowfocus", "--sync", m_drawing });
+    QTRY_COMPARE(command("xdotool", { "getwindowfocus" }), m_drawing);
+    command("xdotool", { "key", "ctrl+plus" });
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_drawing).client.size(), QSize(2 * Size, 2 * Size), 5000);
+    const QImage twice =
+            picture.scaled(2 * Size, 2 * Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QTRY_COMPARE(screenshot(geometryOf(m_drawing).client), twice);
+
+    command("xdotool", { "key", "ctrl+0" });
+    QImage actual(2 * Size, 2 * Size, QImage::Format_RGB888);
+    actual.fill(Qt::white);
+    QPainter(&actual).drawImage(0, 0, picture);
+    QTRY_COMPARE(screenshot(geometryOf(m_drawing).client), actual); // the window stays as large
 }
 
 int main(int argc, char *argv[])

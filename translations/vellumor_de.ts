@@ -813,10 +813,6 @@ Grund: %1.</translation>
         <source>Vellumor Help</source>
         <translation>Hilfe zu Vellumor</translation>
     </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>

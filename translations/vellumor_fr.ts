@@ -813,10 +813,6 @@ Raison&#xa0;: %1.</translation>
         <source>Vellumor Help</source>
         <translation>Aide de Vellumor</translation>
     </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
