@@ -3,8 +3,10 @@
 # The control panel as users with larger text see it: the desktop's font at
 # 10, 14 and 18 points (through Qt's GTK platform theme, as on GNOME), and the
 # whole window scaled by 1.25 and by 2 (QT_SCALE_FACTOR, as KDE scales),
-# each shot from the real program in an X server of its own; and the panel
-# in German and in French.
+# each shot from the real program in an X server of its own; the panel in
+# German and in French; and, after a shading, the help, the drawing window
+# zoomed to twice the size with its title's mark, and a German reason why a
+# file cannot be opened.
 # Needs qt6-gtk-platformtheme, xvfb, xdotool and ImageMagick's import.
 # Usage: scripts/screenshots.sh [build folder] [folder for the pictures]
 set -euo pipefail
@@ -42,3 +44,37 @@ for factor in 1.25 2; do
 done
 shoot panel-de "Bedienfeld" LANGUAGE=de
 shoot panel-fr "Panneau de commande" LANGUAGE=fr
+
+# A window of a run, once it shows.
+window_titled() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+"$build/bin/vellumor" &
+pid=$!
+panel=$(window_titled "Control Panel")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove $((X + 60)) $((Y + 96)) click 1 # Area Shading
+drawing=$(window_titled 'Vellumor\*')
+xdotool windowfocus --sync "$drawing" key F1
+help=$(window_titled "Vellumor Help")
+sleep 1
+import -window "$help" "$out/help.png"
+xdotool windowfocus --sync "$help" key Escape
+xdotool windowfocus --sync "$drawing" key ctrl+plus
+sleep 1
+import -window "$drawing" "$out/drawing-zoom-2.png"
+kill "$pid"
+wait "$pid" || true
+LANGUAGE=de "$build/bin/vellumor" "$work/fehlt.png" &
+pid=$!
+# The message box comes after the drawing window of the same title.
+until [ "$(xdotool search --onlyvisible --name '^Vellumor$' | wc -l)" -ge 2 ]; do sleep 0.2; done
+box=$(xdotool search --onlyvisible --name '^Vellumor$' | tail -n 1)
+sleep 1
+import -window "$box" "$out/reason-de.png"
+kill "$pid"
+wait "$pid" || true
+for shot in help drawing-zoom-2 reason-de; do
+    echo "$out/$shot.png: $(identify -format '%w x %h' "$out/$shot.png")"
+done
