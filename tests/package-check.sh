@@ -130,7 +130,9 @@ complete_line() { # shell line
         (cd "$work/files" && zsh -f "$source_folder/tests/zsh-completions.zsh" \
             "$work/root/usr/share/zsh/vendor-completions" "$2") ;;
     fish)
-        (cd "$work/files" && fish --no-config -c \
+        # (fish keeps its variables and history in the XDG folders: the
+        # check's own.)
+        (cd "$work/files" && XDG_CONFIG_HOME="$work/xdg" XDG_DATA_HOME="$work/xdg" fish --no-config -c \
             'source $argv[1]; complete -C$argv[2]' \
             "$work/root/usr/share/fish/vendor_completions.d/vellumor.fish" "$2" | cut -f1) ;;
     esac | sed -e 's|/$||' -e '/^$/d' | LC_ALL=C sort -u

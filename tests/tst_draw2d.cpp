@@ -12,7 +12,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -69,6 +73,7 @@ private slots:
     void commandsAreWindowActions();
     void menuFromShiftF10();
     void focusMarkLeavesPictureAlone();
+    void saveOffersGreyWhereGrey();
 
 private:
     void focusPicture(Qt::FocusReason reason);
@@ -376,4 +381,45 @@ void tst_Draw2D::focusMarkLeavesPictureAlone()
 }
 
 QTEST_MAIN(tst_Draw2D)
+// Save offers PGM for a grey picture, and writes it as PGM; a picture in
+// colour is offered none.
+void tst_Draw2D::saveOffersGreyWhereGrey()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Qt's file dialog keeps its state in the folder, as the program's
+    // windows keep it nowhere (application.cpp).
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    Document document;
+    document.setCanvas(m_window);
+    m_window->setDocument(&document);
+    const auto filtersOffered = [this](const QString &saveAs) {
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered, saveAs] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            offered = dialog->nameFilters();
+            if (saveAs.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(saveAs);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        m_window->savePictureAs();
+        return offered;
+    };
+    document.shade({ 20, shading::StartColor });
+    QCOMPARE(filtersOffered({}).size(), 3);
+    document.undo();
+    document.shade({ 20, { 128, 128, 128 } });
+    const QString grey = folder.filePath("grey.pgm");
+    const QStringList offered = filtersOffered(grey);
+    QCOMPARE(offered.size(), 4);
+    QCOMPARE(offered.last(), QStringLiteral("PGM image, grey (*.pgm)"));
+    QFile saved(grey);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("P5\n"));
+}
+
 #include "tst_draw2d.moc"

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -66,6 +67,7 @@ class tst_Picture : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,7 +83,16 @@ private slots:
 private:
     PanelFixture m_fixture;
     QTemporaryDir m_folder;
+    QTemporaryDir m_settings; // what Qt's file dialog keeps
 };
+
+void tst_Picture::initTestCase()
+{
+    // Qt's file dialog keeps its state in a folder of the test's, as the
+    // program's windows keep it nowhere (application.cpp).
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
 
 void tst_Picture::init()
 {

@@ -1092,5 +1092,9 @@ Grund: %1.</translation>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
+    <message>
+        <source>PGM image, grey (*.pgm)</source>
+        <translation>PGM-Bild, grau (*.pgm)</translation>
+    </message>
 </context>
 </TS>

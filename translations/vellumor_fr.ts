@@ -1092,5 +1092,9 @@ Raison&#xa0;: %1.</translation>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
+    <message>
+        <source>PGM image, grey (*.pgm)</source>
+        <translation>Image PGM, en gris (*.pgm)</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 QPointer<TDraw2D> Draw2D;
 
@@ -398,11 +399,15 @@ void TDraw2D::savePictureAs()
 {
     QFileDialog dialog(this, tr("Save Picture As"), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const std::array<std::pair<picturefile::Format, QString>, 3> filters = { {
-            { picturefile::Format::Png, tr("PNG image (*.png)") },
-            { picturefile::Format::Bmp, tr("BMP image, without its recipe (*.bmp)") },
-            { picturefile::Format::Ppm, tr("PPM image (*.ppm)") },
-    } };
+    std::vector<std::pair<picturefile::Format, QString>> filters = {
+        { picturefile::Format::Png, tr("PNG image (*.png)") },
+        { picturefile::Format::Bmp, tr("BMP image, without its recipe (*.bmp)") },
+        { picturefile::Format::Ppm, tr("PPM image (*.ppm)") },
+    };
+    // A grey picture, as a roughness and a grey colour make, may be a PGM too.
+    const picturefile::Picture shown = picture();
+    if (picturefile::isGrey(shown))
+        filters.emplace_back(picturefile::Format::Pgm, tr("PGM image, grey (*.pgm)"));
     QStringList nameFilters;
     for (const auto &[format, filter] : filters)
         nameFilters << filter;
@@ -426,7 +431,7 @@ void TDraw2D::savePictureAs()
     std::string reason;
     if (!format)
         reason = picturefile::unsupportedFormat(path);
-    else if (picturefile::savePicture(picture(), *format, recipeText(), path, &reason)) {
+    else if (picturefile::savePicture(shown, *format, recipeText(), path, &reason)) {
         if (m_document)
             m_document->saved(fileName);
         return;
