@@ -42,8 +42,9 @@ constexpr std::array Options = {
     CommandLineOption{ "--verify", "", "",
                        "Check that each FILE holds the picture its recipe makes; exit 0 only if "
                        "every one does." },
-    CommandLineOption{ "--recipe", "", "FILE",
-                       "Print the command line that makes FILE's picture again." },
+    CommandLineOption{ "--recipe", "", "",
+                       "Print the command line that makes each FILE's picture again, a line "
+                       "each." },
     CommandLineOption{ "--help", "-h", "", "Show this help and exit." },
     CommandLineOption{ "--version", "", "", "Show the version and exit." },
 };
@@ -65,8 +66,9 @@ constexpr std::string_view Description =
         "  vellumor --verify surface.png\n  vellumor --recipe surface.png";
 constexpr std::string_view FileArgument = "FILE";
 constexpr std::string_view FileArgumentHelp =
-        "A picture vellumor wrote, to open in the windows; with --verify, the picture files "
-        "to check.";
+        "A picture vellumor wrote, to open in the windows; with --verify and --recipe, the "
+        "picture files to read, - standard input. After --, every argument is a FILE, "
+        "whatever it looks like.";
 
 // The option an argument names, however many dashes it is written with, and
 // the value written after "=", if any. `name` is the argument up to "=".
@@ -131,7 +133,7 @@ bool isOwnOption(std::string_view argument)
 {
     return std::any_of(Options.begin(), Options.end(), [argument](const CommandLineOption &option) {
         return argument == option.name || (!option.alias.empty() && argument == option.alias)
-                || (!option.value.empty() && argument.starts_with(option.name)
+                || (argument.starts_with(option.name)
                     && argument.substr(option.name.size()).starts_with('='));
     });
 }
@@ -344,10 +346,14 @@ CommandLine parseCommandLine(const Arguments &arguments)
         }
         const Named option = named(argument);
         if (!option.option) {
-            unknown.push_back(option.name.substr(option.name.starts_with("--") ? 2 : 1));
+            unknown.push_back(option.name);
+        } else if (option.option == &RecipeOption && option.value) {
+            // --recipe=FILE, as it was written when --recipe took one file.
+            given.push_back({ option.option, {} });
+            positional.push_back(*option.value);
         } else if (option.option->value.empty()) {
             if (option.value)
-                valueError = "Unexpected value after " + quoted(option.name);
+                valueError = "the option " + quoted(option.name) + " takes no value";
             else
                 given.push_back({ option.option, {} });
         } else if (option.value) {
@@ -355,7 +361,7 @@ CommandLine parseCommandLine(const Arguments &arguments)
         } else if (i + 1 < arguments.size()) {
             given.push_back({ option.option, arguments[++i] });
         } else {
-            valueError = "Missing value after " + quoted(option.name);
+            valueError = "the option " + quoted(option.name) + " needs a value";
         }
     }
     if (!valueError.empty()) {
@@ -364,7 +370,7 @@ CommandLine parseCommandLine(const Arguments &arguments)
     }
     if (!unknown.empty()) {
         // The first, and how many more, so that the line stays one line.
-        result.error = "Unknown option " + quoted(unknown.front());
+        result.error = "unknown option " + quoted(unknown.front());
         if (unknown.size() > 1)
             result.error += " (and " + std::to_string(unknown.size() - 1) + " more)";
         return result;
@@ -391,23 +397,22 @@ CommandLine parseCommandLine(const Arguments &arguments)
     }
     const std::vector<std::string_view> shadings = values(Shade);
     const std::vector<std::string_view> outputs = values(Output);
-    const std::vector<std::string_view> recipes = values(RecipeOption);
-    if (isSet(Verify)) {
-        if (!shadings.empty() || !outputs.empty() || !recipes.empty())
-            result.error = "--verify takes picture files and no other option";
+    // --verify and --recipe read the files named, each once, and nothing else.
+    for (const auto &[reader, action] :
+         { std::pair{ &Verify, CommandLine::Action::Verify },
+           std::pair{ &RecipeOption, CommandLine::Action::ShowRecipe } }) {
+        const CommandLineOption *option = reader; // (a binding cannot be captured in C++20)
+        if (!isSet(*option))
+            continue;
+        const std::string name(option->name);
+        if (std::any_of(given.begin(), given.end(),
+                        [option](const Given &one) { return one.option != option; }))
+            result.error = name + " takes picture files and no other option";
         else if (positional.empty())
-            result.error = "--verify needs at least one FILE";
+            result.error = name + " needs at least one FILE";
         else
-            result.action = CommandLine::Action::Verify;
+            result.action = action;
         result.files.assign(positional.begin(), positional.end());
-        return result;
-    }
-    if (!recipes.empty()) {
-        if (recipes.size() > 1 || !shadings.empty() || !outputs.empty() || !positional.empty())
-            result.error = "--recipe takes one FILE and no other option";
-        else
-            result.action = CommandLine::Action::ShowRecipe;
-        result.files.assign(recipes.begin(), recipes.end());
         return result;
     }
     if (!positional.empty()) {
@@ -565,11 +570,17 @@ void holdClosedStandardStreams()
 
 namespace {
 
+// The picture file `file` names: "-" standard input, as cat reads it.
+picturefile::ReadPicture readNamed(const std::string &file)
+{
+    return picturefile::read(file == "-" ? "/dev/stdin" : file);
+}
+
 int verifyFiles(const std::vector<std::string> &files)
 {
     int status = 0;
     for (const std::string &file : files) {
-        const Verdict verdict = verify(file, picturefile::read(file));
+        const Verdict verdict = verify(file, readNamed(file));
         printLine(stdout, verdict.line);
         if (!verdict.matches)
             status = 1;
@@ -577,17 +588,23 @@ int verifyFiles(const std::vector<std::string> &files)
     return status;
 }
 
-int showRecipe(const std::string &file)
+// Prints the command line that makes each file's picture again, a line each,
+// or on standard error why there is none.
+int showRecipes(const std::vector<std::string> &files)
 {
-    std::string why;
-    const std::optional<shading::Recipe> recipe =
-            picturefile::recipeOf(picturefile::read(file), &why);
-    if (!recipe) {
-        printLine(stderr, std::string(Program) + ": " + fileName(file) + ": " + why);
-        return 1;
+    int status = 0;
+    for (const std::string &file : files) {
+        std::string why;
+        const std::optional<shading::Recipe> recipe = picturefile::recipeOf(readNamed(file), &why);
+        if (!recipe) {
+            printLine(stderr, std::string(Program) + ": " + fileName(file) + ": " + why);
+            status = 1;
+            continue;
+        }
+        // A picture from standard input is made again on standard output.
+        printLine(stdout, shading::commandLineFor(*recipe, file == "-" ? "png:-" : file));
     }
-    printLine(stdout, shading::commandLineFor(*recipe, file));
-    return 0;
+    return status;
 }
 
 // Why the outputs cannot be written as asked, before anything is: a picture
@@ -677,7 +694,7 @@ int runCommandLine(const Arguments &arguments)
         return checkStandardOutput() != 0 ? 1 : status;
     }
     case CommandLine::Action::ShowRecipe: {
-        const int status = showRecipe(commandLine.files.front());
+        const int status = showRecipes(commandLine.files);
         return checkStandardOutput() != 0 ? 1 : status;
     }
     case CommandLine::Action::Render:

@@ -144,18 +144,21 @@ void tst_CommandLine::badArguments_data()
                                                      << "--output 'a.pgm': a PGM picture holds grey alone, and this one is in colour 200,180,80";
     QTest::newRow("jpg to standard output")          << QStringList{ "--shade", "1", out, "jpg:-" }
                                                      << "unsupported format 'jpg:-': use png:-, bmp:-, ppm:- or pgm:-";
-    QTest::newRow("Qt's option on the command line") << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" } << "Unknown option 'platform'";
+    QTest::newRow("Qt's option on the command line") << QStringList{ "-platform", "offscreen", "--shade", "1", out, "a.png" } << "unknown option '-platform'";
     QTest::newRow("stray argument")                  << QStringList{ "--shade", "1", out, "a.png", "b" } << "'b'";
     QTest::newRow("repeat 0")                        << QStringList{ "--shade", "1x0", out, "a.png" } << "1 to 999999999";
     QTest::newRow("repeat too large")                << QStringList{ "--shade", "1x1000000000", out, "a.png" } << "1 to 999999999";
     QTest::newRow("repeat not a number")             << QStringList{ "--shade", "1xx", out, "a.png" } << "RxN:r,g,b";
     QTest::newRow("verify without files")            << QStringList{ "--verify" } << "at least one FILE";
     QTest::newRow("verify and shade")                << QStringList{ "--verify", "a.png", "--shade", "1" } << "no other option";
-    QTest::newRow("two recipes")                     << QStringList{ "--recipe", "a.png", "--recipe", "b.png" } << "--recipe takes one FILE";
+    QTest::newRow("recipe and shade")                << QStringList{ "--recipe", "a.png", "--shade", "1" } << "--recipe takes picture files and no other option";
+    QTest::newRow("recipe without files")            << QStringList{ "--recipe" } << "--recipe needs at least one FILE";
+    QTest::newRow("a value for a flag")              << QStringList{ "--verify=a.png" } << "the option '--verify' takes no value";
+    QTest::newRow("no value")                        << QStringList{ "--shade", "1", "--output" } << "the option '--output' needs a value";
     QTest::newRow("one file twice")                  << QStringList{ "--shade", "1", out, "a.png", "--shade", "2", out, "a.png" }
                                                      << "--output 'a.png' is named twice";
     QTest::newRow("many unknown options")            << QStringList{ "--shade", "1", "--x", "--y", "--z", out, "a.png" }
-                                                     << "Unknown option 'x' (and 2 more)";
+                                                     << "unknown option '--x' (and 2 more)";
     // clang-format on
 }
 
@@ -240,6 +243,15 @@ void tst_CommandLine::severalOutputs()
              QByteArray("vellumor --shade 20 --output a.png\n"));
     QCOMPARE(runProgram({ "--recipe", "b.ppm" }, folder).out,
              QByteArray("vellumor --shade 20 --shade 30:1,2,3 --output b.ppm\n"));
+    // Several, a line each; a name with a dash after "--", standard input as "-".
+    QVERIFY(QFile::copy(m_folder.filePath("a.png"), m_folder.filePath("-a.png")));
+    QCOMPARE(runProgram({ "--recipe", "b.ppm", "--", "-a.png" }, folder).out,
+             QByteArray("vellumor --shade 20 --shade 30:1,2,3 --output b.ppm\n"
+                        "vellumor --shade 20 --output ./-a.png\n"));
+    const Run piped = runScript("exec \"$0\" --recipe - < b.ppm", folder);
+    QCOMPARE(piped.out, QByteArray("vellumor --shade 20 --shade 30:1,2,3 --output png:-\n"));
+    const Run verified = runScript("exec \"$0\" --verify -- - -a.png < b.ppm", folder);
+    QCOMPARE(verified.out, QByteArray("-: matches (2 shadings)\n-a.png: matches (1 shading)\n"));
 }
 
 // The one table of options is what the help lists and the shell completes.
@@ -496,7 +508,6 @@ void tst_CommandLine::outsideBytesQuoted_data()
     QTest::newRow("two pictures")          << "\"$0\" a \"$W\"";
     QTest::newRow("unknown option")        << "\"$0\" --shade 1 \"--$W\" --x --output x.png";
     QTest::newRow("unknown, with =")       << "\"$0\" --shade=1 --output=x.png \"--$W=1\"";
-    QTest::newRow("help with a value")     << "\"$0\" \"--help=$W\"";
     QTest::newRow("extension")             << "\"$0\" --shade 1 --output \"x.$W\"";
     QTest::newRow("format of - ")          << "\"$0\" --shade 1 --output \"$W:-\"";
     QTest::newRow("missing folder")        << "\"$0\" --shade 1 --output \"nodir/$W.png\"";
@@ -606,9 +617,13 @@ void tst_CommandLine::helpAndVersion()
 {
     const Run help = runProgram({ "--help" }, m_folder.path());
     QCOMPARE(help.exitCode, 0);
+    // The whole text, as it stands in tests/data/help.txt.
+    QFile golden(HELP_TEXT);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(help.out, golden.readAll());
     QVERIFY(help.out.contains("--shade") && help.out.contains("--output"));
     QVERIFY(help.out.contains("Examples:\n  vellumor surface.png\n  vellumor --shade"));
-    QVERIFY(help.out.contains("--verify") && help.out.contains("--recipe <FILE>"));
+    QVERIFY(help.out.contains("--verify") && help.out.contains("--recipe "));
     QVERIFY2(help.out.startsWith("Usage: vellumor [options]"), help.out.constData());
     const Run version = runProgram({ "--version" }, m_folder.path());
     QCOMPARE(version.exitCode, 0);

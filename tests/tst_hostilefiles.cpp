@@ -311,7 +311,8 @@ void tst_HostileFiles::namesQuoted()
     const Case cases[] = {
         { "$'bad\\377.png'",        "'bad'$'\\377''.png'" },
         { "$'two\\nlines.ppm'",     "'two'$'\\n''lines.ppm'" },
-        { "-",                      "-" },
+        // "-" alone is standard input: the file of that name is "./-".
+        { "./-",                    "./-" },
         { "\"it's \\$HOME.png\"",    "'it'\\''s $HOME.png'" },
     };
     // clang-format on

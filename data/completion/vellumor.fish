@@ -17,14 +17,14 @@ function __vellumor_pictures
 end
 
 complete -c vellumor -f
-# What the windows open, what --verify checks: the pictures that carry a recipe.
-complete -c vellumor -n 'not __fish_seen_subcommand_from --shade --output --recipe --version --help' \
+# What the windows open, and --verify and --recipe read: the pictures that
+# carry a recipe.
+complete -c vellumor -n 'not __fish_seen_subcommand_from --shade --output --version --help' \
     -k -a '(__vellumor_pictures png ppm pgm)'
 complete -c vellumor -l shade -x -d 'Shade: R[xN][:r,g,b]'
 complete -c vellumor -l output -x -k -d 'Write the picture to FILE' \
     -a '(__vellumor_pictures png bmp ppm pgm) png:- bmp:- ppm:- pgm:-'
 complete -c vellumor -l verify -d 'Check that each FILE holds the picture its recipe makes'
-complete -c vellumor -l recipe -x -k -d 'Print the command line that makes FILE again' \
-    -a '(__vellumor_pictures png ppm pgm)'
+complete -c vellumor -l recipe -d 'Print the command line that makes each FILE again'
 complete -c vellumor -s h -l help -d 'Show the help'
 complete -c vellumor -l version -d 'Show the version'
