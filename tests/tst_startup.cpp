@@ -13,8 +13,15 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 class tst_Startup : public QObject
 {
@@ -118,18 +125,27 @@ void tst_Startup::nothingFromCurrentFolder()
     const Run rendered = runProgram({ "--shade", "1", "--output", "x.ppm" }, planted.path());
     QCOMPARE(rendered.exitCode, 0);
 
-    // The windows open and stay open until they are closed.
+    // The windows open, and go on to the picture named, which they read
+    // once they are up (inotify says when), and stay open until ended.
+    const QByteArray picture = QFile::encodeName(planted.filePath("x.ppm"));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, picture.constData(), IN_OPEN) >= 0);
     QProcess windows;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     windows.setProcessEnvironment(environment);
     windows.setWorkingDirectory(planted.path());
-    windows.start(VELLUMOR_BINARY, {});
+    windows.start(VELLUMOR_BINARY, { "--", "x.ppm" });
     QVERIFY(windows.waitForStarted());
-    const bool ended = windows.waitForFinished(3000);
-    windows.kill();
-    windows.waitForFinished();
-    QVERIFY2(!ended, windows.readAllStandardError().constData());
+    pollfd opened{ watch, POLLIN, 0 };
+    QCOMPARE(::poll(&opened, 1, 30'000), 1);
+    QCOMPARE(windows.state(), QProcess::Running);
+    windows.terminate(); // as a session ends it
+    QVERIFY(windows.waitForFinished(10'000));
+    QVERIFY2(windows.exitStatus() == QProcess::NormalExit && windows.exitCode() == 128 + SIGTERM,
+             windows.readAllStandardError().constData());
 }
 
 void tst_Startup::moduleBesideProgram_data()
