@@ -714,11 +714,12 @@ void tst_ControlPanel::helpAndAboutFromEitherWindow()
     const auto *text = help->findChild<QTextBrowser *>("helpText");
     QVERIFY(text->hasFocus());
     const QString shown = text->toPlainText(); // a line for each cell of the table
-    for (const QString &entry :
+    for (const char *entry :
          { "Area Shading, Color Change, Exit", "Copy Picture\nCtrl+C", "Save Picture As…\nCtrl+S",
            "Zoom In\nCtrl++, Ctrl+=", "Zoom Out\nCtrl+-", "Actual Size\nCtrl+0",
            "Show Control Panel\nF9", "Help\nF1", "About Vellumor", "Quit\nCtrl+Q" })
-        QVERIFY2(shown.contains(entry), qPrintable(entry + " in:\n" + shown));
+        QVERIFY2(shown.contains(QString::fromUtf8(entry)),
+                 qPrintable(QString::fromUtf8(entry) + " in:\n" + shown));
     help->close();
 
     QString about;
