@@ -138,6 +138,22 @@ void Document::rememberFolderOf(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
 }
 
+void Document::save(const QString &fileName, const picturefile::Picture &picture)
+{
+    const std::string path = QFile::encodeName(fileName).toStdString();
+    const std::optional<picturefile::Format> format = picturefile::formatFor(path);
+    std::string reason;
+    if (!format)
+        reason = picturefile::unsupportedFormat(path);
+    else if (picturefile::savePicture(picture, *format, recipe().text(), path, &reason)) {
+        saved(fileName);
+        return;
+    }
+    throw Failure(
+            tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+            tr("Why: %1.").arg(QString::fromLocal8Bit(reason)));
+}
+
 void Document::saved(const QString &path)
 {
     rememberFolderOf(path);

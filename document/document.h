@@ -77,6 +77,10 @@ public:
     {
         return !recipe().empty() && (!m_saved || *m_saved != m_history.position());
     }
+    // Writes `picture`, the one in effect, with its recipe to the file named
+    // `fileName`, in the format its extension names, and remembers it as
+    // saved; otherwise throws a Failure saying why.
+    void save(const QString &fileName, const picturefile::Picture &picture);
     // Says that the picture in effect was saved as `path`.
     void saved(const QString &path);
 

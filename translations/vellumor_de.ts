@@ -755,6 +755,14 @@ Grund: %1.</translation>
         <source>the copied text is no vellumor command line that can be read</source>
         <translation>Der kopierte Text ist keine lesbare Befehlszeile von vellumor</translation>
     </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Why: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1007,14 +1015,6 @@ Grund: %1.</translation>
     <message>
         <source>PPM image (*.ppm)</source>
         <translation>PPM-Bild (*.ppm)</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as %1.</source>
-        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Why: %1.</source>
-        <translation>Grund: %1.</translation>
     </message>
     <message>
         <source>&amp;Undo: older steps were let go</source>

@@ -755,6 +755,14 @@ Raison&#xa0;: %1.</translation>
         <source>the copied text is no vellumor command line that can be read</source>
         <translation>le texte copié n’est pas une ligne de commande de vellumor lisible</translation>
     </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>L’image n’a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Why: %1.</source>
+        <translation>Raison&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1007,14 +1015,6 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>PPM image (*.ppm)</source>
         <translation>Image PPM (*.ppm)</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as %1.</source>
-        <translation>L’image n’a pas pu être enregistrée sous %1.</translation>
-    </message>
-    <message>
-        <source>Why: %1.</source>
-        <translation>Raison&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&amp;Undo: older steps were let go</source>

@@ -96,9 +96,10 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
             [this, activeWindow] { showHelp(activeWindow(), m_menu->actions()); });
     connect(ui.aboutAction, &QAction::triggered, this,
             [activeWindow] { showAbout(activeWindow()); });
-    // Redo has the second shortcut that editors give it.
-    ui.redoAction->setShortcuts(
-            { ui.redoAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")) });
+    // Undo and Redo take the desktop's own keys (Ctrl+Z; Ctrl+Shift+Z, and
+    // Ctrl+Y where the desktop gives Redo that too).
+    ui.undoAction->setShortcuts(QKeySequence::Undo);
+    ui.redoAction->setShortcuts(QKeySequence::Redo);
     setAcceptDrops(true);
     // What earlier runs killed outright left of their drags.
     DragFolder::sweep();
@@ -426,17 +427,7 @@ void TDraw2D::savePictureAs()
         return;
 
     const QString fileName = dialog.selectedFiles().constFirst();
-    const std::string path = QFile::encodeName(fileName).toStdString();
-    const std::optional<picturefile::Format> format = picturefile::formatFor(path);
-    std::string reason;
-    if (!format)
-        reason = picturefile::unsupportedFormat(path);
-    else if (picturefile::savePicture(shown, *format, recipeText(), path, &reason)) {
-        if (m_document)
-            m_document->saved(fileName);
-        return;
-    }
-    throw Failure(
-            tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-            tr("Why: %1.").arg(QString::fromLocal8Bit(reason)));
+    // Without a document of its own, the picture is saved with no recipe.
+    Document alone;
+    (m_document ? *m_document : alone).save(fileName, shown);
 }
