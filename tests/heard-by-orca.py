@@ -240,7 +240,8 @@ STEPS = [
     ("the panel", "Control Panel", ["Control Panel frame"]),
     ("F1: the help, its text read from the start", ["F1"],
      ["Vellumor Help dialog.", "vellumor draws the picture of a rough, shaded surface…"]),
-    ("Escape: back to the panel", ["Escape"], ["Control Panel frame"]),
+    # (The frame is said, or not, as Orca sees the window change.)
+    ("Escape: back to the panel, where the focus was", ["Escape"], ["Color Change push button"]),
     ("Ctrl+Z in the panel: the paste undone, heard there", ["ctrl+z"],
      [f"notification Undone. {FIRST_PICTURE}."]),
     ("Ctrl+Z again", ["ctrl+z"], ["notification Undone. Blank picture: no shading yet."]),
