@@ -12,6 +12,7 @@ next run removes it. And a clipboard owner that never answers costs a paste
 one wait. tests/real-drag-and-drop.py PROGRAM"""
 import glob
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -302,6 +303,7 @@ def main():
         if vellumor.poll() is None:
             vellumor.terminate()
             vellumor.wait(10)
+        shutil.rmtree(folder)
 
 
 main()
