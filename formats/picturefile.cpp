@@ -50,22 +50,70 @@ std::string unsupportedFormat(std::string_view fileName)
     return "unsupported format "
             + shading::shellQuoted(dot == std::string_view::npos ? name : name.substr(dot),
                                    shading::Quoting::Always)
-            + ": use .png, .bmp, .ppm or .pgm";
+            + ": use " + extensionList();
 }
 
-std::string extension(Format format)
+const FormatFacts &factsOf(Format format)
 {
-    switch (format) {
-    case Format::Bmp:
-        return ".bmp";
-    case Format::Ppm:
-        return ".ppm";
-    case Format::Pgm:
-        return ".pgm";
-    case Format::Png:
-        break;
-    }
-    return ".png";
+    for (const FormatFacts &facts : FormatTable)
+        if (facts.format == format)
+            return facts;
+    return FormatTable[0];
+}
+
+namespace {
+
+// The table's words joined for a sentence: "a, b, c or d".
+std::string listed(std::string_view FormatFacts::*word)
+{
+    std::string list;
+    const std::size_t count = std::size(FormatTable);
+    for (std::size_t i = 0; i < count; ++i)
+        list += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(FormatTable[i].*word);
+    return list;
+}
+
+// Each format's reader and writer.
+struct Codec
+{
+    Format format;
+    ReadPicture (*read)(std::string_view bytes, Size size);
+    std::string (*write)(const Picture &picture, const std::string &recipe);
+};
+constexpr Codec Codecs[] = {
+    { Format::Png, codecs::readPng, codecs::encodePng },
+    { Format::Bmp, codecs::readBmp,
+      [](const Picture &picture, const std::string &) {
+          return codecs::encodeBmp(picture); // no place for a recipe
+      } },
+    { Format::Ppm, codecs::readPpm,
+      [](const Picture &picture, const std::string &recipe) {
+          return codecs::encodeNetpbm(picture, false, recipe);
+      } },
+    { Format::Pgm, codecs::readPpm,
+      [](const Picture &picture, const std::string &recipe) {
+          return codecs::encodeNetpbm(picture, true, recipe);
+      } },
+};
+
+const Codec &codecOf(Format format)
+{
+    for (const Codec &codec : Codecs)
+        if (codec.format == format)
+            return codec;
+    return Codecs[0];
+}
+
+} // namespace
+
+std::string extensionList()
+{
+    return listed(&FormatFacts::extension);
+}
+
+std::string nameList()
+{
+    return listed(&FormatFacts::name);
 }
 
 bool isGrey(const Picture &picture)
@@ -80,17 +128,9 @@ std::string encode(const Picture &picture, Format format, const std::string &rec
 {
     if (picture.isNull() || picture.bgr.size() != picture.rowBytes() * std::size_t(picture.height))
         return {};
-    switch (format) {
-    case Format::Bmp:
-        return codecs::encodeBmp(picture);
-    case Format::Ppm:
-        return codecs::encodeNetpbm(picture, false, recipe);
-    case Format::Pgm:
-        return isGrey(picture) ? codecs::encodeNetpbm(picture, true, recipe) : std::string();
-    case Format::Png:
-        break;
-    }
-    return codecs::encodePng(picture, recipe);
+    if (factsOf(format).greyOnly && !isGrey(picture))
+        return {};
+    return codecOf(format).write(picture, recipe);
 }
 
 ReadPicture read(const std::string &path, Size size, Reading reading)
@@ -109,13 +149,10 @@ ReadPicture decode(std::string_view bytes, Size size)
         result.error = "larger than " + std::to_string(MaxFileSize) + " bytes";
         return result;
     }
-    if (bytes.starts_with("P6") || bytes.starts_with("P5"))
-        return codecs::readPpm(bytes, size);
-    if (bytes.starts_with("BM"))
-        return codecs::readBmp(bytes, size);
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
-        return codecs::readPng(bytes, size);
-    result.error = "not a PNG, BMP, PPM or PGM picture";
+    for (const FormatFacts &facts : FormatTable)
+        if (bytes.starts_with(facts.magic))
+            return codecOf(facts.format).read(bytes, size);
+    result.error = "not a " + nameList() + " picture";
     return result;
 }
 
@@ -126,8 +163,9 @@ std::string cannotWrite(const Picture &picture, Format format)
 {
     if (picture.isNull() || picture.bgr.size() != picture.rowBytes() * std::size_t(picture.height))
         return "the picture is empty";
-    if (format == Format::Pgm && !isGrey(picture))
-        return "a PGM picture holds grey alone, and this one is in colour";
+    if (factsOf(format).greyOnly && !isGrey(picture))
+        return "a " + std::string(factsOf(format).name)
+                + " picture holds grey alone, and this one is in colour";
     return {};
 }
 

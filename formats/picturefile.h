@@ -31,6 +31,29 @@ enum class Format { Png, Bmp, Ppm, Pgm };
 // Every format, in the order the program names them.
 constexpr Format Formats[] = { Format::Png, Format::Bmp, Format::Ppm, Format::Pgm };
 
+// What the program knows of each format, in one table, which the reading
+// and writing here, the command line's words and the windows' file dialogs
+// go by, and a test holds the shells' completions to.
+struct FormatFacts
+{
+    Format format;
+    std::string_view name; // "PNG"
+    std::string_view extension; // ".png"
+    std::string_view magic; // what a file of the format begins with
+    bool keepsRecipe; // and so opens in the windows, and verifies
+    bool greyOnly; // holds grey pictures alone
+};
+inline constexpr FormatFacts FormatTable[] = {
+    { Format::Png, "PNG", ".png", "\x89PNG\r\n\x1a\n", true, false },
+    { Format::Bmp, "BMP", ".bmp", "BM", false, false },
+    { Format::Ppm, "PPM", ".ppm", "P6", true, false },
+    { Format::Pgm, "PGM", ".pgm", "P5", true, true },
+};
+const FormatFacts &factsOf(Format format);
+// The formats' extensions, or names, for a sentence: ".png, .bmp, .ppm or .pgm".
+std::string extensionList();
+std::string nameList();
+
 // A picture as it goes into a file: rows of blue, green, red bytes, the top
 // row first, with nothing between them, as the drawing surface lays them out.
 // Empty (null) when there is none.
@@ -57,7 +80,10 @@ std::optional<Format> formatFor(std::string_view fileName);
 // What to tell the user when formatFor() has none.
 std::string unsupportedFormat(std::string_view fileName);
 // ".png", ".bmp", ".ppm" or ".pgm".
-std::string extension(Format format);
+inline std::string extension(Format format)
+{
+    return std::string(factsOf(format).extension);
+}
 
 // Whether every pixel is grey, red, green and blue alike: what a PGM holds.
 bool isGrey(const Picture &picture);

@@ -10,6 +10,7 @@
 
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -307,6 +308,34 @@ void tst_CommandLine::optionsTable()
     QCOMPARE(sorted(bash), names);
     QCOMPARE(sorted(zsh), names);
     QCOMPARE(sorted(fish), names);
+
+    // And the formats of the table of formats: every one after --output,
+    // those that keep the recipe where a picture is read.
+    QStringList every, recipes;
+    for (const picturefile::FormatFacts &facts : picturefile::FormatTable) {
+        const QString name =
+                QString::fromUtf8(facts.extension.data(), qsizetype(facts.extension.size())).mid(1);
+        every << name;
+        if (facts.keepsRecipe)
+            recipes << name;
+    }
+    const QSet<QString> expected{ sorted(every).join(u' '), sorted(recipes).join(u' ') };
+    const auto listsIn = [&](const QString &script, const QString &pattern,
+                             const QString &separator) {
+        QSet<QString> lists;
+        for (const QRegularExpressionMatch &match :
+             QRegularExpression(pattern).globalMatch(script)) {
+            lists.insert(sorted(match.captured(1).split(separator, Qt::SkipEmptyParts)).join(u' '));
+        }
+        return lists;
+    };
+    // bash spells each letter in both cases: "[pP][nN][gG]".
+    const auto bashLetters = [](QString script) {
+        return script.replace(QRegularExpression(R"(\[(.)(?i:\1)\])"), "\\1");
+    };
+    QCOMPARE(listsIn(bashLetters(bashScript), R"(@\(([^)]*)\))", "|"), expected);
+    QCOMPARE(listsIn(read("_vellumor"), R"('([a-z|]+)')", "|"), expected);
+    QCOMPARE(listsIn(read("vellumor.fish"), R"(__vellumor_pictures ([a-z ]+)\))", " "), expected);
 }
 
 void tst_CommandLine::pipesInTheFormatNamed_data()

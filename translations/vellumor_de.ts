@@ -986,10 +986,6 @@ Grund: %1.</translation>
         <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>Pictures vellumor wrote (*.png *.ppm *.pgm);;All files (*)</source>
-        <translation>Von vellumor geschriebene Bilder (*.png *.ppm *.pgm);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>The pictures could not be opened.</source>
         <translation>Die Bilder konnten nicht geöffnet werden.</translation>
     </message>
@@ -1003,18 +999,6 @@ Grund: %1.</translation>
     <message>
         <source>Save Picture As</source>
         <translation>Bild speichern unter</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>BMP image, without its recipe (*.bmp)</source>
-        <translation>BMP-Bild, ohne sein Rezept (*.bmp)</translation>
-    </message>
-    <message>
-        <source>PPM image (*.ppm)</source>
-        <translation>PPM-Bild (*.ppm)</translation>
     </message>
     <message>
         <source>&amp;Undo: older steps were let go</source>
@@ -1093,8 +1077,20 @@ Grund: %1.</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>PGM image, grey (*.pgm)</source>
-        <translation>PGM-Bild, grau (*.pgm)</translation>
+        <source>Pictures vellumor saved (%1);;All files (*)</source>
+        <translation>Von vellumor gespeicherte Bilder (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 image, grey (*%2)</source>
+        <translation>%1-Bild, grau (*%2)</translation>
+    </message>
+    <message>
+        <source>%1 image (*%2)</source>
+        <translation>%1-Bild (*%2)</translation>
+    </message>
+    <message>
+        <source>%1 image, without its recipe (*%2)</source>
+        <translation>%1-Bild, ohne sein Rezept (*%2)</translation>
     </message>
 </context>
 </TS>

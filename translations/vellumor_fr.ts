@@ -986,10 +986,6 @@ Raison&#xa0;: %1.</translation>
         <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>Pictures vellumor wrote (*.png *.ppm *.pgm);;All files (*)</source>
-        <translation>Images écrites par vellumor (*.png *.ppm *.pgm);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>The pictures could not be opened.</source>
         <translation>Les images n’ont pas pu être ouvertes.</translation>
     </message>
@@ -1003,18 +999,6 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Save Picture As</source>
         <translation>Enregistrer l’image sous</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>BMP image, without its recipe (*.bmp)</source>
-        <translation>Image BMP, sans sa recette (*.bmp)</translation>
-    </message>
-    <message>
-        <source>PPM image (*.ppm)</source>
-        <translation>Image PPM (*.ppm)</translation>
     </message>
     <message>
         <source>&amp;Undo: older steps were let go</source>
@@ -1093,8 +1077,20 @@ Raison&#xa0;: %1.</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>PGM image, grey (*.pgm)</source>
-        <translation>Image PGM, en gris (*.pgm)</translation>
+        <source>Pictures vellumor saved (%1);;All files (*)</source>
+        <translation>Images enregistrées par vellumor (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 image, grey (*%2)</source>
+        <translation>Image %1, en gris (*%2)</translation>
+    </message>
+    <message>
+        <source>%1 image (*%2)</source>
+        <translation>Image %1 (*%2)</translation>
+    </message>
+    <message>
+        <source>%1 image, without its recipe (*%2)</source>
+        <translation>Image %1, sans sa recette (*%2)</translation>
     </message>
 </context>
 </TS>

@@ -308,9 +308,14 @@ QString TDraw2D::startFolder() const
 
 void TDraw2D::choosePictureToOpen()
 {
+    // The formats that keep the recipe, which the picture goes on from.
+    QStringList patterns;
+    for (const picturefile::FormatFacts &facts : picturefile::FormatTable)
+        if (facts.keepsRecipe)
+            patterns << "*" + QString::fromUtf8(facts.extension.data(), facts.extension.size());
     const QString fileName = QFileDialog::getOpenFileName(
             this, tr("Open Picture"), startFolder(),
-            tr("Pictures vellumor wrote (*.png *.ppm *.pgm);;All files (*)"));
+            tr("Pictures vellumor saved (%1);;All files (*)").arg(patterns.join(u' ')));
     if (!fileName.isEmpty())
         onDocument([&](Document &document) { document.open(QFile::encodeName(fileName)); });
 }
@@ -400,15 +405,22 @@ void TDraw2D::savePictureAs()
 {
     QFileDialog dialog(this, tr("Save Picture As"), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    std::vector<std::pair<picturefile::Format, QString>> filters = {
-        { picturefile::Format::Png, tr("PNG image (*.png)") },
-        { picturefile::Format::Bmp, tr("BMP image, without its recipe (*.bmp)") },
-        { picturefile::Format::Ppm, tr("PPM image (*.ppm)") },
-    };
-    // A grey picture, as a roughness and a grey colour make, may be a PGM too.
+    // A filter for each format, from the table of formats; PGM where the
+    // picture is grey, as a roughness and a grey colour make it.
     const picturefile::Picture shown = picture();
-    if (picturefile::isGrey(shown))
-        filters.emplace_back(picturefile::Format::Pgm, tr("PGM image, grey (*.pgm)"));
+    std::vector<std::pair<picturefile::Format, QString>> filters;
+    for (const picturefile::FormatFacts &facts : picturefile::FormatTable) {
+        if (facts.greyOnly && !picturefile::isGrey(shown))
+            continue;
+        const QString name = QString::fromUtf8(facts.name.data(), facts.name.size());
+        const QString extension = QString::fromUtf8(facts.extension.data(), facts.extension.size());
+        filters.emplace_back(facts.format,
+                             (facts.greyOnly ? tr("%1 image, grey (*%2)")
+                                      : facts.keepsRecipe
+                                      ? tr("%1 image (*%2)")
+                                      : tr("%1 image, without its recipe (*%2)"))
+                                     .arg(name, extension));
+    }
     QStringList nameFilters;
     for (const auto &[format, filter] : filters)
         nameFilters << filter;
