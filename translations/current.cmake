@@ -13,12 +13,13 @@ foreach(ts ${TS_FILES})
     file(READ ${ts} committed)
     file(READ ${WORK}/${name} current)
     if(NOT committed STREQUAL current)
-        message(FATAL_ERROR "${name} is out of date with the sources: run "
+        message(SEND_ERROR "${name} is out of date with the sources: run "
                             "cmake --build <build folder> --target update_translations, "
                             "translate what it adds, and keep what it changes")
     endif()
     if(current MATCHES "type=\"unfinished\"")
-        message(FATAL_ERROR "${name} leaves a text untranslated")
+        string(REGEX MATCHALL "type=\"unfinished\"" left "${current}")
+        list(LENGTH left count)
+        message(SEND_ERROR "${name} leaves ${count} of its texts untranslated")
     endif()
 endforeach()
-file(TOUCH ${STAMP})
