@@ -19,6 +19,10 @@ build="$2"
 here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the tools make in the temporary folder and leave there (lintian
+# does), made in the check's own, which goes with it.
+export TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
 
 # A clean checkout of the work tree as it stands: a repository of its own
 # whose one commit holds the files git tracks or would track.
