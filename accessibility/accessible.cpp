@@ -79,18 +79,13 @@ QString spokenName(const QAction *action)
 }
 
 // The letter that Alt, or the letter alone in an open menu, chooses the
-// action by ("&Undo Shading": "u"); empty for none.
+// action by ("&Undo Shading": "u"), as Qt reads it; empty for none.
 QString mnemonicOf(const QAction *action)
 {
-    const QString text = action->text();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    if (mnemonic.isEmpty())
+        return {};
+    return QKeySequence(mnemonic[0].key()).toString(QKeySequence::PortableText).toLower();
 }
 
 // A shortcut as desktop assistive technology reads one: "<Control><Shift>z".
