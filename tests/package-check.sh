@@ -20,9 +20,11 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # What the tools make in the temporary folder and leave there (lintian
-# does), made in the check's own, which goes with it.
+# does), made in the check's own, which goes with it; open to be read, for
+# apt reads autopkgtest's packages there as a user of its own.
 export TMPDIR="$work/tmp"
 mkdir "$TMPDIR"
+chmod 755 "$work" "$TMPDIR"
 
 # A clean checkout of the work tree as it stands: a repository of its own
 # whose one commit holds the files git tracks or would track.
@@ -176,7 +178,7 @@ else
     status=0
     autopkgtest "${changes[0]}" -- null > "$work/autopkgtest.log" 2>&1 || status=$?
     dpkg --purge vellumor > /dev/null 2>&1 || true
-    sed -n '/@@@@@@@@ summary/,/^autopkgtest \[/p' "$work/autopkgtest.log" | grep -v '^autopkgtest \['
+    sed -n '/@@@@@@@@ summary/,/^autopkgtest \[/p' "$work/autopkgtest.log" | { grep -v '^autopkgtest \[' || true; }
     [ $status -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $status"; exit 1; }
 fi
 
