@@ -4,6 +4,7 @@
 // technology.
 
 #include "Graph2d.h"
+#include "accessible.h"
 #include "imageview.h"
 #include "memorysurface.h"
 #include "picturebytes.h"
@@ -74,6 +75,7 @@ private slots:
     void menuFromShiftF10();
     void focusMarkLeavesPictureAlone();
     void saveOffersGreyWhereGrey();
+    void zoomShowsPixelsLarger();
 
 private:
     void focusPicture(Qt::FocusReason reason);
@@ -420,6 +422,29 @@ void tst_Draw2D::saveOffersGreyWhereGrey()
     QFile saved(grey);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith("P5\n"));
+}
+
+// Zoom shows each pixel larger, says so, and changes nothing of the picture;
+// its commands stop at 1 and at the largest zoom.
+void tst_Draw2D::zoomShowsPixelsLarger()
+{
+    const auto action = [this](const char *name) {
+        return m_window->findChild<QAction *>(QLatin1String(name));
+    };
+    QVERIFY(!action("zoomOutAction")->isEnabled() && !action("actualSizeAction")->isEnabled());
+    action("zoomInAction")->trigger();
+    QCOMPARE(m_window->zoom(), 2);
+    QCOMPARE(m_image->size(), QSize(2 * Size, 2 * Size));
+    QCOMPARE(m_window->picture().width, Size); // the picture itself stays as it is
+    QCOMPARE(lastAnnouncement(m_window), QStringLiteral("Zoomed to 2 times the picture's size"));
+    for (int i = 0; i < 2 * TDraw2D::MaxZoom; ++i)
+        action("zoomInAction")->trigger();
+    QCOMPARE(m_window->zoom(), TDraw2D::MaxZoom);
+    QVERIFY(!action("zoomInAction")->isEnabled());
+    action("actualSizeAction")->trigger();
+    QCOMPARE(m_window->zoom(), 1);
+    QCOMPARE(m_image->size(), QSize(Size, Size));
+    QCOMPARE(lastAnnouncement(m_window), QStringLiteral("Actual size"));
 }
 
 #include "tst_draw2d.moc"
