@@ -455,8 +455,19 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("SIGHUP ignored")         << "trap '' HUP; printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 0 << ""
                                             << "x.png" << "test \"$(ls -A)\" = x.png";
     // clang-format on
-    if (::geteuid() != 0)
+    // The rows below need the powers of root: to make a device node and to
+    // run as another user. Asked of the system, not of the user id, which is
+    // 0 in a build's user namespace too, where they are not given.
+    const int powers = QProcess::execute(
+            "/bin/sh",
+            { "-c",
+              "d=$(mktemp -d) && trap 'rm -rf \"$d\"' EXIT && mknod \"$d/n\" c 1 3"
+              " && setpriv --reuid=nobody --regid=nogroup --clear-groups true" });
+    if (powers != 0) {
+        qInfo("the rows that need root's powers are left out: a device node cannot be made, or "
+              "another user's id taken");
         return;
+    }
     // Devices and a full file system of the test's own, in its folder.
     // clang-format off
     QTest::newRow("device")               << "mknod null c 1 3; \"$0\" $P null" << 0 << "" << "" << "test -c null";
