@@ -4,6 +4,8 @@
 #include "options.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace options;
@@ -42,6 +44,19 @@ std::vector<std::string_view> wrapped(std::string_view text, std::size_t width)
     return lines;
 }
 
+// An option's help with the formats of the table of formats in place of
+// "{extensions}" and "{pipes}".
+std::string filledIn(std::string_view help)
+{
+    std::string text(help);
+    for (const auto &[mark, words] :
+         { std::pair{ std::string_view("{extensions}"), picturefile::extensionList() },
+           std::pair{ std::string_view("{pipes}"), standardOutputNames() } })
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.replace(at, mark.size(), words);
+    return text;
+}
+
 } // namespace
 
 std::string commandLineHelp()
@@ -74,7 +89,7 @@ std::string commandLineHelp()
     std::string help = "Usage: " + std::string(Program) + " [options] [" + std::string(FileArgument)
             + "...]\n" + std::string(Description) + "\n\nOptions:\n";
     for (const CommandLineOption &option : Options)
-        help += entry(names(option), option.help);
+        help += entry(names(option), filledIn(option.help));
     help += "\nArguments:\n" + entry(FileArgument, FileArgumentHelp);
     return help;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "options.h"
 
+#include "picturefile.h"
 #include "shellwords.h"
 
 #include <algorithm>
@@ -122,6 +123,18 @@ std::string quoted(std::string_view text)
 std::string fileName(std::string_view name)
 {
     return shading::shellQuoted(name);
+}
+
+std::string standardOutputNames()
+{
+    std::string list;
+    const std::size_t count = std::size(picturefile::FormatTable);
+    for (std::size_t i = 0; i < count; ++i)
+        list += (i == 0                   ? ""
+                         : i + 1 == count ? " or "
+                                          : ", ")
+                + std::string(picturefile::FormatTable[i].extension.substr(1)) + ":-";
+    return list;
 }
 
 } // namespace options

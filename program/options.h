@@ -25,9 +25,9 @@ inline constexpr std::array Options = {
                        "given, the colour r,g,b (each 0..255); repeat for further shadings." },
     CommandLineOption{ "--output", "", "FILE",
                        "Write the picture after the shadings before it to FILE, in the format "
-                       "its extension names: .png, .bmp, .ppm or .pgm (grey pictures alone; PNG "
-                       "without one); - writes PNG to standard output, and png:-, bmp:-, ppm:- "
-                       "or pgm:- standard output in the format named. One --output may stand "
+                       "its extension names: {extensions} (grey pictures alone; PNG "
+                       "without one); - writes PNG to standard output, and {pipes} "
+                       "standard output in the format named. One --output may stand "
                        "anywhere; with several, each writes the picture after the shadings "
                        "before it." },
     CommandLineOption{ "--verify", "", "",
@@ -66,6 +66,10 @@ bool isOwnOption(std::string_view argument);
 // be taken as they stand in one place and refused in another: the first of
 // them, wherever it stands, values of the options that take one passed over.
 std::optional<std::string_view> singleDashOption(const Arguments &arguments);
+
+// The names that write standard output in a format, from the table of
+// formats: "png:-, bmp:-, ppm:- or pgm:-".
+std::string standardOutputNames();
 
 // A word from outside in a message: always between quotes, so that its ends
 // show, and with every byte a terminal would act on escaped.

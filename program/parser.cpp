@@ -153,8 +153,8 @@ bool outputsNamed(const std::vector<std::string_view> &outputs, CommandLine *res
         if (namesStandardOutput(output)) {
             const std::optional<picturefile::Format> format = standardOutputFormat(output);
             if (!format) {
-                result->error = "unsupported format " + quoted(output)
-                        + ": use png:-, bmp:-, ppm:- or pgm:-";
+                result->error =
+                        "unsupported format " + quoted(output) + ": use " + standardOutputNames();
                 return false;
             }
             written.format = *format;
