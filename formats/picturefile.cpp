@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 
 namespace picturefile {
 
@@ -63,16 +64,6 @@ const FormatFacts &factsOf(Format format)
 
 namespace {
 
-// The table's words joined for a sentence: "a, b, c or d".
-std::string listed(std::string_view FormatFacts::*word)
-{
-    std::string list;
-    const std::size_t count = std::size(FormatTable);
-    for (std::size_t i = 0; i < count; ++i)
-        list += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(FormatTable[i].*word);
-    return list;
-}
-
 // Each format's reader and writer.
 struct Codec
 {
@@ -106,14 +97,23 @@ const Codec &codecOf(Format format)
 
 } // namespace
 
+std::string formatList(const std::function<std::string(const FormatFacts &)> &word)
+{
+    std::string list;
+    const std::size_t count = std::size(FormatTable);
+    for (std::size_t i = 0; i < count; ++i)
+        list += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + word(FormatTable[i]);
+    return list;
+}
+
 std::string extensionList()
 {
-    return listed(&FormatFacts::extension);
+    return formatList([](const FormatFacts &facts) { return std::string(facts.extension); });
 }
 
 std::string nameList()
 {
-    return listed(&FormatFacts::name);
+    return formatList([](const FormatFacts &facts) { return std::string(facts.name); });
 }
 
 bool isGrey(const Picture &picture)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,9 @@ inline constexpr FormatFacts FormatTable[] = {
     { Format::Pgm, "PGM", ".pgm", "P5", true, true },
 };
 const FormatFacts &factsOf(Format format);
-// The formats' extensions, or names, for a sentence: ".png, .bmp, .ppm or .pgm".
+// A word of each format, in the table's order, for a sentence: "a, b, c or d".
+std::string formatList(const std::function<std::string(const FormatFacts &)> &word);
+// The formats' extensions, or names, so: ".png, .bmp, .ppm or .pgm".
 std::string extensionList();
 std::string nameList();
 

@@ -127,14 +127,9 @@ std::string fileName(std::string_view name)
 
 std::string standardOutputNames()
 {
-    std::string list;
-    const std::size_t count = std::size(picturefile::FormatTable);
-    for (std::size_t i = 0; i < count; ++i)
-        list += (i == 0                   ? ""
-                         : i + 1 == count ? " or "
-                                          : ", ")
-                + std::string(picturefile::FormatTable[i].extension.substr(1)) + ":-";
-    return list;
+    return picturefile::formatList([](const picturefile::FormatFacts &facts) {
+        return std::string(facts.extension.substr(1)) + ":-";
+    });
 }
 
 } // namespace options

@@ -295,7 +295,7 @@ void tst_CommandLine::optionsTable()
     QVERIFY(words.hasMatch());
     bash = words.captured(1).split(u' ') << "-h"; // -h stands with --help, where its value ends
     QVERIFY(bashScript.contains("-h | --help"));
-    // zsh: the option specifications of _arguments, one dash or two.
+    // zsh: the options _arguments is given, with one dash or two.
     for (const QRegularExpressionMatch &match :
          QRegularExpression(R"((--?[a-z]+)(=?\[|[,}]))").globalMatch(read("_vellumor")))
         zsh << match.captured(1);
