@@ -2,6 +2,7 @@
 // How long shading takes.
 //
 //   Kernel vs Reference        the fast kernel against the straightforward loop
+//   ChangingKernel vs Kernel   with a new roughness and colour at every shading
 //   Kernel vs SerialNoise      against just stepping the generator 65,536 times,
 //                              for each path this processor has, and in cycles
 //                              a pixel against a chain of dependent adds (one
@@ -57,23 +58,36 @@ void Reference(benchmark::State &state)
 }
 BENCHMARK(Reference)->Arg(20)->Arg(255)->Unit(benchmark::kMicrosecond);
 
-void Kernel(benchmark::State &state)
+// Whether this processor has `path`: where not, the benchmark says so and
+// is left out.
+bool offered(benchmark::State &state, shading::KernelPath path)
 {
-    const auto path = shading::KernelPath(state.range(1));
     const auto paths = shading::availablePaths();
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
         state.SkipWithError("this processor lacks the path");
-        return;
+        return false;
     }
     state.SetLabel(shading::pathName(path));
+    return true;
+}
+
+void shadePicture(shading::KernelPath path, shading::NoiseGenerator &noise, int roughness,
+                  shading::Color color, MemorySurface &surface)
+{
+    for (int y = 0; y < shading::ImageSize; ++y)
+        shading::shadeRow(path, noise, y, roughness, color, surface.rowBytes(y));
+    benchmark::DoNotOptimize(surface.bytes.data());
+}
+
+void Kernel(benchmark::State &state)
+{
+    const auto path = shading::KernelPath(state.range(1));
+    if (!offered(state, path))
+        return;
     shading::NoiseGenerator noise;
     MemorySurface surface;
-    for (auto _ : state) {
-        for (int y = 0; y < shading::ImageSize; ++y)
-            shading::shadeRow(path, noise, y, int(state.range(0)), DefaultColor,
-                              surface.rowBytes(y));
-        benchmark::DoNotOptimize(surface.bytes.data());
-    }
+    for (auto _ : state)
+        shadePicture(path, noise, int(state.range(0)), DefaultColor, surface);
     perPixel(state);
 }
 BENCHMARK(Kernel)
@@ -81,6 +95,29 @@ BENCHMARK(Kernel)
                         { int(shading::KernelPath::Portable), int(shading::KernelPath::Avx2),
                           int(shading::KernelPath::Avx512),
                           int(shading::KernelPath::Avx512Vbmi) } })
+        ->Unit(benchmark::kMicrosecond);
+
+// The same with a new roughness and colour at every shading, so that each
+// pays for the tables a path makes for them.
+void ChangingKernel(benchmark::State &state)
+{
+    const auto path = shading::KernelPath(state.range(0));
+    if (!offered(state, path))
+        return;
+    shading::NoiseGenerator noise;
+    MemorySurface surface;
+    int shading = 0;
+    for (auto _ : state) {
+        ++shading;
+        shadePicture(path, noise, 20 + shading % 2, { 200, 180, std::uint8_t(shading) }, surface);
+    }
+    perPixel(state);
+}
+BENCHMARK(ChangingKernel)
+        ->Arg(int(shading::KernelPath::Portable))
+        ->Arg(int(shading::KernelPath::Avx2))
+        ->Arg(int(shading::KernelPath::Avx512))
+        ->Arg(int(shading::KernelPath::Avx512Vbmi))
         ->Unit(benchmark::kMicrosecond);
 
 void SerialNoise(benchmark::State &state)
@@ -248,6 +285,15 @@ int main(int argc, char *argv[])
         const std::string label =
                 std::string(shading::pathName(path)) + " kernel / 65,536 serial noise steps";
         reporter.ratio(label.c_str(), "Kernel/20/" + std::to_string(int(path)), "SerialNoise");
+        const std::string at255 =
+                std::string(shading::pathName(path)) + " at R 255 / 65,536 serial noise steps";
+        reporter.ratio(at255.c_str(), "Kernel/255/" + std::to_string(int(path)), "SerialNoise");
+    }
+    for (const shading::KernelPath path : shading::availablePaths()) {
+        const std::string label =
+                std::string(shading::pathName(path)) + ", new R and colour each shading / same";
+        reporter.ratio(label.c_str(), "ChangingKernel/" + std::to_string(int(path)),
+                       "Kernel/20/" + std::to_string(int(path)));
     }
     // Cycles a pixel: the path's time against as many one-cycle adds.
     for (const shading::KernelPath path : shading::availablePaths()) {

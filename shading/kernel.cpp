@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace shading {
@@ -134,50 +135,97 @@ std::uint8_t channelFromSteps(const ChannelSteps &steps, std::size_t unit, std::
                                      + std::uint32_t(e >= steps.next[unit]));
 }
 
-// The same steps for the portable row, arranged so that a pixel costs three
-// comparisons and one load:
+// The same steps for the portable row, arranged so that most pixels cost one
+// comparison and one load:
 //   - E is taken from the lowest unit on, E - LowestWhole * 2^52, which is
 //     never negative, so that the unit is its top bits and it orders as an
-//     unsigned number as E does; the ramp is stored so, and the product
-//     added to it wraps to the same sum;
+//     unsigned number as E does;
 //   - a unit's steps, in the three channels, are sorted: how many of them
 //     lie above E says which of four words holds the pixel's three bytes,
-//     each word already in the order blue, green, red in memory. A channel
-//     without a step in the unit has it at the top, never reached.
+//     each word already in the order blue, green, red in memory, its fourth
+//     byte 0. A channel without a step in the unit has it at the top, never
+//     reached. Three comparisons and a load give any pixel's word;
+//   - each unit is cut into 2^CellBits cells, E's top bits and CellBits more.
+//     A cell that holds one step (or several at the same E) keeps it with
+//     the words below and from it, one that holds none its one word twice:
+//     one comparison and a load. A cell that holds steps at two E or more
+//     (one pixel in a few hundred, where the colour's channels step close
+//     together) has the marker Crowded for both words, and its pixels take
+//     the unit's three comparisons;
+//   - each table is held as arrays, the steps' and the words', rather than a
+//     record an entry, so that one shift of E gives the index into them all.
 constexpr std::array<unsigned, 3> ByteShift = std::endian::native == std::endian::little
         ? std::array<unsigned, 3>{ 0, 8, 16 }
         : std::array<unsigned, 3>{ 24, 16, 8 };
+constexpr std::uint32_t FourthByte =
+        std::endian::native == std::endian::little ? 0xff000000u : 0xffu;
+constexpr std::uint32_t Crowded = ~std::uint32_t(0);
 constexpr std::uint64_t FromLowest = std::uint64_t(-LowestWhole) << 52;
-
-struct alignas(64) UnitSteps
-{
-    std::array<std::uint64_t, 3> above; // sorted: E below each is below that step
-    std::array<std::uint32_t, 4> bytes; // by how many steps lie above E
-};
+constexpr unsigned CellBits = 4;
+constexpr std::size_t Cells = std::size_t(Wholes) << CellBits;
 
 struct PixelSteps
 {
     Color color;
-    std::array<UnitSteps, Wholes> units;
+    std::array<std::array<std::uint64_t, Wholes>, 3>
+            above; // sorted: E below each is below that step
+    std::array<std::uint32_t, 4 * Wholes> bytes; // four a unit, by how many steps lie above E
+    std::array<std::uint64_t, Cells> cellStep; // the E from which a cell's second word holds
+    std::array<std::uint32_t, 2 * Cells> cellBytes; // two a cell, below its step and from it
 };
 
-// The ramp in units of 2^-52, from the lowest unit on.
-constexpr auto RampUnsigned = [] {
-    std::array<std::uint64_t, RampLength> ramp{};
-    for (std::size_t s = 0; s < RampLength; ++s)
-        ramp[s] = std::uint64_t(RampUnits[s]) + FromLowest;
-    return ramp;
-}();
-
-// The steps for the colour being shaded, made at its first row. Not inlined:
-// the row then holds the table's address as it would any pointer, where a
-// compiler may otherwise look up the thread's copy again at every pixel.
-[[gnu::noinline]] const UnitSteps *pixelSteps(Color color)
+// The word of E in `unit`, by the unit's three comparisons.
+std::uint32_t unitBytes(const PixelSteps &steps, std::size_t unit, std::uint64_t e)
 {
-    thread_local PixelSteps steps{};
-    thread_local bool made = false;
-    if (made && steps.color == color)
-        return steps.units.data();
+    const unsigned above = unsigned(e < steps.above[0][unit]) + unsigned(e < steps.above[1][unit])
+            + unsigned(e < steps.above[2][unit]);
+    return steps.bytes[4 * unit + above];
+}
+
+// Cuts `unit` into its cells, once its steps and words are made.
+void cutIntoCells(PixelSteps &steps, std::size_t unit)
+{
+    constexpr std::uint64_t CellWidth = std::uint64_t(1) << (52 - CellBits);
+    const std::uint64_t first = std::uint64_t(unit) << 52;
+    std::array<std::uint64_t, 3>
+            inside{}; // the steps after the unit's first E, sorted, one a value
+    std::size_t count = 0;
+    for (const auto &above : steps.above) {
+        const std::uint64_t step = above[unit];
+        if (step > first && step - first < (std::uint64_t(1) << 52)
+            && (count == 0 || inside[count - 1] != step))
+            inside[count++] = step;
+    }
+    std::uint32_t word = unitBytes(steps, unit, first); // from the cell's first E on
+    std::size_t next = 0; // the first step not passed
+    for (std::size_t cell = 0; cell < (std::size_t(1) << CellBits); ++cell) {
+        const std::uint64_t end = first + (cell + 1) * CellWidth;
+        std::size_t within = 0;
+        while (next + within < count && inside[next + within] < end)
+            ++within;
+        const std::size_t at = (unit << CellBits) + cell;
+        steps.cellStep[at] = within == 1 ? inside[next] : 0;
+        steps.cellBytes[2 * at] = within > 1 ? Crowded : word;
+        if (within > 0) {
+            next += within;
+            word = unitBytes(steps, unit, inside[next - 1]);
+        }
+        steps.cellBytes[2 * at + 1] = within > 1 ? Crowded : word;
+    }
+}
+
+// The steps for the colour being shaded, made at its first row, kept for
+// the thread that shades. Not inlined: the row then holds the table's address
+// as it would any pointer, where a compiler may otherwise look up the
+// thread's copy again at every pixel.
+[[gnu::noinline]] const PixelSteps *pixelSteps(Color color)
+{
+    thread_local std::unique_ptr<PixelSteps> made;
+    if (made && made->color == color)
+        return made.get();
+    if (!made)
+        made = std::make_unique<PixelSteps>();
+    PixelSteps &steps = *made;
     const ColorSteps &channels = colorSteps(color);
     steps.color = color;
     for (std::size_t unit = 0; unit < Wholes; ++unit) {
@@ -192,33 +240,62 @@ constexpr auto RampUnsigned = [] {
                                 none ? 0 : 1u << ByteShift[channel] };
         }
         std::sort(sorted.begin(), sorted.end());
-        UnitSteps &one = steps.units[unit];
         for (std::size_t step = 0; step < 3; ++step) {
-            one.above[step] = sorted[step].first;
-            one.bytes[3 - step] = reached;
+            steps.above[step][unit] = sorted[step].first;
+            steps.bytes[4 * unit + 3 - step] = reached;
             reached += sorted[step].second;
         }
-        one.bytes[0] = reached;
+        steps.bytes[4 * unit] = reached;
+        cutIntoCells(steps, unit);
     }
-    made = true;
-    return steps.units.data();
+    return &steps;
 }
 
-// A pixel's three bytes, as a word to store, from its state less 2^31 (its
-// top bit flipped) and its ramp value.
-inline std::uint32_t pixelBytes(const UnitSteps *units, std::int64_t scale, std::uint64_t ramp,
-                                std::uint32_t centred)
+// The ramp in units of 2^-52 for roughness R, with what takes E from the
+// lowest unit on and the pixel's state from a signed to an unsigned number:
+// (k - 2^31) * 2R * 2^20 = k * 2R * 2^20 - R * 2^52, so that
+// E - LowestWhole * 2^52 = k * 2R * 2^20 + g + (-LowestWhole - R) * 2^52,
+// and the row multiplies the state as it is. Made at the roughness's first
+// row, as the steps are at the colour's.
+[[gnu::noinline]] const std::uint64_t *rampFor(int roughness)
 {
-    const std::uint64_t e =
-            std::uint64_t(std::int64_t(static_cast<std::int32_t>(centred)) * scale) + ramp;
-    // units[e >> 52], its offset found in one shift and mask.
-    static_assert(sizeof(UnitSteps) == 64);
-    const UnitSteps &unit = *reinterpret_cast<const UnitSteps *>(
-            reinterpret_cast<const char *>(units) + ((e >> 46) & ~std::uint64_t(63)));
-    // One for each step above E: a carry each, where the processor has one.
-    const unsigned above =
-            unsigned(e < unit.above[0]) + unsigned(e < unit.above[1]) + unsigned(e < unit.above[2]);
-    return unit.bytes[above];
+    thread_local std::array<std::uint64_t, RampLength> ramp{};
+    thread_local int madeFor = -1;
+    if (madeFor != roughness) {
+        const std::uint64_t lift = std::uint64_t(-LowestWhole - roughness) << 52;
+        for (std::size_t s = 0; s < RampLength; ++s)
+            ramp[s] = std::uint64_t(RampUnits[s]) + lift;
+        madeFor = roughness;
+    }
+    return ramp.data();
+}
+
+// A pixel's three bytes, as a word to store, from its state and its ramp
+// value. The cells' arrays come as pointers of their own, so that each is
+// read at its index in one instruction.
+struct CellArrays
+{
+    const std::uint64_t *step;
+    const std::uint32_t *bytes;
+    const PixelSteps *units;
+};
+
+// The word of E in a crowded cell, out of the row's way.
+[[gnu::cold, gnu::noinline]] std::uint32_t crowdedBytes(const PixelSteps &steps, std::uint64_t e)
+{
+    return unitBytes(steps, e >> 52, e);
+}
+
+inline std::uint32_t pixelBytes(CellArrays cells, std::uint32_t scale, std::uint64_t ramp,
+                                std::uint32_t state)
+{
+    // Both factors 32-bit: one multiply-add where the processor widens them.
+    const std::uint64_t e = std::uint64_t(state) * scale + ramp;
+    const std::size_t cell = e >> (52 - CellBits);
+    const std::uint32_t bytes = cells.bytes[2 * cell + std::size_t(e >= cells.step[cell])];
+    if ((bytes & FourthByte) != 0) [[unlikely]]
+        return crowdedBytes(*cells.units, e);
+    return bytes;
 }
 
 // The generator's steps taken four at a time: x -> A x + C.
@@ -235,35 +312,34 @@ constexpr std::pair<std::uint32_t, std::uint32_t> FourSteps = [] {
 // before it. The row's states are drawn by four generators side by side,
 // each four steps at a time from one of the row's first four states, so that
 // their multiplies overlap; and each pixel's three bytes come from its
-// brightness unit's word, one more in each channel whose step E reaches.
+// brightness cell's words, or where the cell is crowded its unit's.
 void shadeRowPortable(NoiseGenerator &noise, int y, int roughness, Color color, std::uint8_t *row)
 {
-    const std::uint64_t *ramp = RampUnsigned.data() + y;
-    const std::int64_t scale = std::int64_t(2 * roughness) << 20; // 2R * 2^-32, in units of 2^-52
-    const UnitSteps *const units = pixelSteps(color);
+    const std::uint64_t *ramp = rampFor(roughness) + y;
+    const std::uint32_t scale = std::uint32_t(2 * roughness) << 20; // 2R * 2^-32, in units of 2^-52
+    const PixelSteps *const table = pixelSteps(color);
+    const CellArrays cells{ table->cellStep.data(), table->cellBytes.data(), table };
     constexpr auto A = FourSteps.first;
     constexpr auto C = FourSteps.second;
-    // The states less 2^31 step as the states do: with s = u + 2^31,
-    // A s + C - 2^31 = A u + C + (A - 1) 2^31, and A - 1 is even.
     NoiseGenerator first = noise;
-    std::uint32_t u[4];
-    for (std::uint32_t &centred : u) {
+    std::uint32_t k[4];
+    for (std::uint32_t &state : k) {
         first.NextNoise();
-        centred = first.seed() ^ 0x80000000u;
+        state = first.seed();
     }
     // Four bytes a pixel go out, the fourth overwritten by the next pixel's
     // first; the row's last four go out through a buffer.
     const auto four = [&](int x, std::uint8_t *out) {
-        const std::uint32_t b0 = pixelBytes(units, scale, ramp[x], u[0]);
-        const std::uint32_t b1 = pixelBytes(units, scale, ramp[x + 1], u[1]);
-        const std::uint32_t b2 = pixelBytes(units, scale, ramp[x + 2], u[2]);
-        const std::uint32_t b3 = pixelBytes(units, scale, ramp[x + 3], u[3]);
+        const std::uint32_t b0 = pixelBytes(cells, scale, ramp[x], k[0]);
+        const std::uint32_t b1 = pixelBytes(cells, scale, ramp[x + 1], k[1]);
+        const std::uint32_t b2 = pixelBytes(cells, scale, ramp[x + 2], k[2]);
+        const std::uint32_t b3 = pixelBytes(cells, scale, ramp[x + 3], k[3]);
         std::memcpy(out, &b0, 4);
         std::memcpy(out + 3, &b1, 4);
         std::memcpy(out + 6, &b2, 4);
         std::memcpy(out + 9, &b3, 4);
-        for (std::uint32_t &centred : u)
-            centred = centred * A + C;
+        for (std::uint32_t &state : k)
+            state = state * A + C;
     };
     for (int x = 0; x < ImageSize - 4; x += 4)
         four(x, row + 3 * x);

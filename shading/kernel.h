@@ -14,7 +14,8 @@
 //     numbers of 2^-52, so their sum, the exact brightness E, is a 64-bit
 //     integer, and the brightness is E rounded once to a double. Each colour
 //     byte is a step function of the brightness; its steps, moved to where
-//     the one rounding would cross them, are compared with E directly;
+//     the one rounding would cross them, are compared with E directly, for
+//     most pixels one step in a cell of a sixteenth of a unit;
 //   - the vector path (x86-64 only; vectorrow.h), written once and compiled
 //     for AVX2 (8 lanes) and AVX-512 (16; with AVX512-VBMI where the
 //     processor has it, for its byte permute), takes the pixels' states at once,

@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void sameBytesAsReference_data();
     void sameBytesAsReference();
+    void changingShadings_data();
+    void changingShadings();
     void productsJustBelowBoundaries_data();
     void productsJustBelowBoundaries();
     void brightnessesRoundedOntoAStep_data();
@@ -87,6 +89,45 @@ void tst_Kernel::sameBytesAsReference()
         for (int i = 0; i < Shadings * shading::ImageSize * shading::ImageSize; ++i)
             stepped.NextNoise();
         QCOMPARE(noise.seed(), stepped.seed());
+    }
+}
+
+void tst_Kernel::changingShadings_data()
+{
+    sameBytesAsReference_data();
+}
+
+// Shadings that change the roughness, the colour or both from one to the
+// next, in colours whose channels step close together (the kernel then
+// finds some pixels' bytes by its slower route) and far apart.
+void tst_Kernel::changingShadings()
+{
+    QFETCH(KernelPath, path);
+    struct Shading
+    {
+        int roughness;
+        shading::Color color;
+    };
+    constexpr Shading Shadings[] = {
+        { 20, { 200, 180, 80 } },  { 40, { 200, 180, 80 } },   { 40, { 255, 254, 253 } },
+        { 20, { 255, 254, 253 } }, { 20, { 255, 254, 200 } },  { 20, { 255, 180, 200 } },
+        { 20, { 200, 180, 80 } },  { 255, { 128, 129, 130 } }, { 0, { 128, 129, 130 } },
+        { 255, { 17, 230, 99 } },  { 255, { 60, 61, 200 } },
+    };
+    shading::NoiseGenerator reference(Seed), noise(Seed);
+    MemorySurface expected(false);
+    std::vector<std::uint8_t> shaded(MemorySurface::RowBytes * shading::ImageSize);
+    for (const Shading &one : Shadings) {
+        shading::shadeAreaReference(reference, one.roughness, one.color, expected);
+        for (int y = 0; y < shading::ImageSize; ++y)
+            shading::shadeRow(path, noise, y, one.roughness, one.color,
+                              &shaded[y * MemorySurface::RowBytes]);
+        QVERIFY2(shaded == expected.bytes,
+                 qPrintable(QStringLiteral("roughness %1, colour %2 %3 %4")
+                                    .arg(one.roughness)
+                                    .arg(one.color.red)
+                                    .arg(one.color.green)
+                                    .arg(one.color.blue)));
     }
 }
 
