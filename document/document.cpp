@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "recipefile.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,59 @@ QString Document::undoName() const
 QString Document::redoName() const
 {
     return m_history.canRedo() ? stepName(m_history.redoing(), m_history.opens()) : QString();
+}
+
+namespace {
+
+// A name's own "&" is no mnemonic.
+QString asMenuText(QString name)
+{
+    return name.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+QAction *Document::historyAction(QObject *parent, const char *name, QKeySequence::StandardKey keys,
+                                 void (Document::*command)(), Runner run,
+                                 std::function<void(QAction *)> follow)
+{
+    auto *action = new QAction(parent);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, command, run = std::move(run)] {
+        run([this, command] { (this->*command)(); });
+    });
+    follow(action);
+    connect(this, &Document::changed, action,
+            [action, follow = std::move(follow)] { follow(action); });
+    return action;
+}
+
+QAction *Document::createUndoAction(QObject *parent, Runner run)
+{
+    return historyAction(parent, "undoAction", QKeySequence::Undo, &Document::undo, std::move(run),
+                         [this](QAction *action) {
+                             const QString name = undoName();
+                             action->setEnabled(!name.isEmpty());
+                             action->setText(undoLimitReached()
+                                                     ? tr("&Undo: older steps were let go")
+                                                     : tr("&Undo %1")
+                                                               .arg(name.isEmpty()
+                                                                            ? tr("Shading")
+                                                                            : asMenuText(name)));
+                         });
+}
+
+QAction *Document::createRedoAction(QObject *parent, Runner run)
+{
+    return historyAction(
+            parent, "redoAction", QKeySequence::Redo, &Document::redo, std::move(run),
+            [this](QAction *action) {
+                const QString name = redoName();
+                action->setEnabled(!name.isEmpty());
+                action->setText(
+                        tr("&Redo %1").arg(name.isEmpty() ? tr("Shading") : asMenuText(name)));
+            });
 }
 
 void Document::rememberFolderOf(const QString &path)

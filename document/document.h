@@ -23,6 +23,7 @@
 #include "shading.h"
 
 #include <QByteArray>
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 
@@ -31,6 +32,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QMimeData;
 
 // What the next shading is made with.
@@ -96,6 +98,15 @@ public:
     void undo();
     void redo();
 
+    // Undo and Redo as actions, as a QUndoStack gives them: each names the
+    // step it would take ("&Undo Shading", "&Undo Open a.png") and is
+    // enabled only where there is one, with the desktop's own keys (Ctrl+Z;
+    // Ctrl+Shift+Z, and Ctrl+Y where the desktop gives Redo that too). Each
+    // runs its command through `run`, so that the caller catches what fails.
+    using Runner = std::function<void(const std::function<void()> &command)>;
+    QAction *createUndoAction(QObject *parent, Runner run);
+    QAction *createRedoAction(QObject *parent, Runner run);
+
 signals:
     void changed(Document::Change change);
     void settingsReplaced(const ShadingSettings &settings);
@@ -110,6 +121,11 @@ private:
     void show(const picturefile::Picture *known);
     ShadingSettings settings() const;
     QString stepName(shading::History::Step step, std::size_t open) const;
+    // An action running `command`, its text and enabling set by `follow` now
+    // and at each change.
+    QAction *historyAction(QObject *parent, const char *name, QKeySequence::StandardKey keys,
+                           void (Document::*command)(), Runner run,
+                           std::function<void(QAction *)> follow);
 
     shading::NoiseGenerator m_noise;
     shading::History m_history;

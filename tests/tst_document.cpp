@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The run's document on its own, with no window: its steps, which of them
-// the last save or open names, and Save's file work.
+// the last save or open names, its Undo and Redo, and Save's file work.
 #include "document.h"
 #include "failure.h"
 #include "memorysurface.h"
 #include "recipefile.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@ class tst_Document : public QObject
 private slots:
     void init();
     void savedStepFollowsTheHistory();
+    void historyActions();
     void saveWritesTheRecipe();
     void saveRefusesSayingWhy_data();
     void saveRefusesSayingWhy();
@@ -72,6 +74,47 @@ void tst_Document::savedStepFollowsTheHistory()
     document.open(QFile::encodeName(m_folder.filePath("one.png")));
     QVERIFY(!document.modified());
     QCOMPARE(document.folder(), m_folder.path());
+}
+
+// Undo and Redo as actions: with the desktop's keys, named after the step
+// each would take, enabled where there is one, and run through the runner.
+void tst_Document::historyActions()
+{
+    MemorySurface canvas;
+    Document document;
+    document.setCanvas(&canvas);
+    int runs = 0;
+    const auto run = [&runs](const std::function<void()> &command) {
+        ++runs;
+        command();
+    };
+    QObject owner;
+    QAction *undo = document.createUndoAction(&owner, run);
+    QAction *redo = document.createRedoAction(&owner, run);
+    QCOMPARE(undo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(redo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+    document.shade({ 20, shading::StartColor });
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Shading"));
+    undo->trigger();
+    QCOMPARE(runs, 1);
+    QVERIFY(document.recipe().empty());
+    QVERIFY(!undo->isEnabled() && redo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Shading"));
+    redo->trigger();
+    QCOMPARE(runs, 2);
+    QCOMPARE(document.recipe().shadings(), std::uint64_t(1));
+
+    // A file's "&" is no mnemonic.
+    const QString file = m_folder.filePath("made & kept.png");
+    document.save(file, pictureOf(canvas));
+    document.open(QFile::encodeName(file));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Open made && kept.png"));
+    delete undo; // the document goes on without it
+    document.undo();
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Open made && kept.png"));
 }
 
 void tst_Document::saveWritesTheRecipe()
@@ -122,6 +165,6 @@ void tst_Document::saveRefusesSayingWhy()
     QVERIFY(document.folder().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_Document)
+QTEST_MAIN(tst_Document)
 
 #include "tst_document.moc"

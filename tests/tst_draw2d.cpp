@@ -327,6 +327,9 @@ void tst_Draw2D::menuFromShiftF10()
     // system itself: the screen reader test presses it in a real X server.)
     // Opened from the keyboard, it starts on its first command, which a
     // screen reader then names at once.
+    Document document;
+    document.setCanvas(m_window);
+    m_window->setDocument(&document);
     focusPicture(Qt::TabFocusReason);
     QStringList offered;
     QString startsOn;
@@ -350,6 +353,9 @@ void tst_Draw2D::menuFromShiftF10()
                            "&Undo Shading", "&Redo Shading", "", "&Open Picture…", "&Paste Picture",
                            "", "Zoom &In", "Zoom Ou&t", "&Actual Size", "", "Show Co&ntrol Panel",
                            "&Help", "A&bout Vellumor", "", "&Quit" }));
+    // Without a document there is no history to step through.
+    m_window->setDocument(nullptr);
+    QVERIFY(!m_window->findChild<QAction *>("undoAction"));
 }
 
 void tst_Draw2D::focusMarkLeavesPictureAlone()

@@ -763,6 +763,18 @@ Grund: %1.</translation>
         <source>Why: %1.</source>
         <translation>Grund: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Undo: older steps were let go</source>
+        <translation>&amp;Rückgängig: ältere Schritte wurden verworfen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -938,14 +950,6 @@ Grund: %1.</translation>
         <translation>Arbeitet mit einem Bild weiter, das vellumor kopiert hat, oder mit einer kopierten vellumor-Befehlszeile</translation>
     </message>
     <message>
-        <source>&amp;Undo Shading</source>
-        <translation>&amp;Rückgängig: Schattierung</translation>
-    </message>
-    <message>
-        <source>&amp;Redo Shading</source>
-        <translation>&amp;Wiederholen: Schattierung</translation>
-    </message>
-    <message>
         <source>&amp;Copy Picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
@@ -970,18 +974,6 @@ Grund: %1.</translation>
         <translation>Bild nach Schattierung %1: Rauheit %2, %3</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>Shading</source>
-        <translation>Schattierung</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
         <source>Open Picture</source>
         <translation>Bild öffnen</translation>
     </message>
@@ -999,10 +991,6 @@ Grund: %1.</translation>
     <message>
         <source>Save Picture As</source>
         <translation>Bild speichern unter</translation>
-    </message>
-    <message>
-        <source>&amp;Undo: older steps were let go</source>
-        <translation>&amp;Rückgängig: ältere Schritte wurden verworfen</translation>
     </message>
     <message>
         <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>

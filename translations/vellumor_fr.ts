@@ -763,6 +763,18 @@ Raison&#xa0;: %1.</translation>
         <source>Why: %1.</source>
         <translation>Raison&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Undo: older steps were let go</source>
+        <translation>&amp;Annuler : les étapes plus anciennes ont été oubliées</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -938,14 +950,6 @@ Raison&#xa0;: %1.</translation>
         <translation>Reprend une image copiée par vellumor, ou une ligne de commande vellumor copiée</translation>
     </message>
     <message>
-        <source>&amp;Undo Shading</source>
-        <translation>&amp;Annuler l’ombrage</translation>
-    </message>
-    <message>
-        <source>&amp;Redo Shading</source>
-        <translation>&amp;Rétablir l’ombrage</translation>
-    </message>
-    <message>
         <source>&amp;Copy Picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
@@ -970,18 +974,6 @@ Raison&#xa0;: %1.</translation>
         <translation>Image après l’ombrage %1&#xa0;: rugosité %2, %3</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler %1</translation>
-    </message>
-    <message>
-        <source>Shading</source>
-        <translation>l’ombrage</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir %1</translation>
-    </message>
-    <message>
         <source>Open Picture</source>
         <translation>Ouvrir une image</translation>
     </message>
@@ -999,10 +991,6 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Save Picture As</source>
         <translation>Enregistrer l’image sous</translation>
-    </message>
-    <message>
-        <source>&amp;Undo: older steps were let go</source>
-        <translation>&amp;Annuler : les étapes plus anciennes ont été oubliées</translation>
     </message>
     <message>
         <source>It is a file of another computer, %1, and vellumor opens the pictures of this one.</source>

@@ -49,8 +49,9 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
     m_menu = new QMenu(this);
     m_menu->addActions({ ui.copyPictureAction, ui.savePictureAction, ui.copyCommandLineAction });
     m_menu->addSeparator();
-    m_menu->addActions({ ui.undoAction, ui.redoAction });
-    m_menu->addSeparator();
+    // The document's Undo and Redo go here (setDocument()); without them the
+    // menu shows the two separators as one.
+    m_historyGroup = m_menu->addSeparator();
     m_menu->addActions({ ui.openPictureAction, ui.pastePictureAction });
     m_menu->addSeparator();
     m_menu->addActions({ ui.zoomInAction, ui.zoomOutAction, ui.actualSizeAction });
@@ -72,10 +73,6 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
             document.paste(QGuiApplication::clipboard()->mimeData());
         });
     });
-    connect(ui.undoAction, &QAction::triggered, this,
-            [this] { onDocument([](Document &document) { document.undo(); }); });
-    connect(ui.redoAction, &QAction::triggered, this,
-            [this] { onDocument([](Document &document) { document.redo(); }); });
     // The desktop's own keys for help and zoom; Ctrl+= zooms in too, where
     // "+" needs Shift.
     ui.helpAction->setShortcuts(QKeySequence::HelpContents);
@@ -96,10 +93,6 @@ TDraw2D::TDraw2D(QWidget *parent) : QWidget(parent)
             [this, activeWindow] { showHelp(activeWindow(), m_menu->actions()); });
     connect(ui.aboutAction, &QAction::triggered, this,
             [activeWindow] { showAbout(activeWindow()); });
-    // Undo and Redo take the desktop's own keys (Ctrl+Z; Ctrl+Shift+Z, and
-    // Ctrl+Y where the desktop gives Redo that too).
-    ui.undoAction->setShortcuts(QKeySequence::Undo);
-    ui.redoAction->setShortcuts(QKeySequence::Redo);
     setAcceptDrops(true);
     // What earlier runs killed outright left of their drags.
     DragFolder::sweep();
@@ -190,8 +183,18 @@ void TDraw2D::setDocument(Document *document)
     if (m_document)
         m_document->disconnect(this);
     m_document = document;
-    if (document)
+    // The document's own Undo and Redo, in the menu and for the window's keys.
+    for (QAction *action : m_historyActions)
+        delete action;
+    m_historyActions.clear();
+    if (document) {
         connect(document, &Document::changed, this, &TDraw2D::showDocument);
+        const auto run = [](const std::function<void()> &command) { guarded(command)(); };
+        m_historyActions = { document->createUndoAction(this, run),
+                             document->createRedoAction(this, run) };
+        m_menu->insertActions(m_historyGroup, m_historyActions);
+        insertActions(ui.openPictureAction, m_historyActions);
+    }
     showDocument();
 }
 
@@ -221,18 +224,6 @@ void TDraw2D::showDocument()
                                   : tr("%1[*] \u2014 %2").arg(QFileInfo(file).fileName(), title));
     setWindowModified(m_document && m_document->modified());
 
-    // Undo and Redo name what they would step over, or are greyed out.
-    const QString undo = m_document ? m_document->undoName() : QString();
-    const QString redo = m_document ? m_document->redoName() : QString();
-    // A name's own "&" is no mnemonic.
-    const auto asText = [](QString name) { return name.replace(u'&', QStringLiteral("&&")); };
-    ui.undoAction->setEnabled(!undo.isEmpty());
-    if (m_document && m_document->undoLimitReached())
-        ui.undoAction->setText(tr("&Undo: older steps were let go"));
-    else
-        ui.undoAction->setText(tr("&Undo %1").arg(undo.isEmpty() ? tr("Shading") : asText(undo)));
-    ui.redoAction->setEnabled(!redo.isEmpty());
-    ui.redoAction->setText(tr("&Redo %1").arg(redo.isEmpty() ? tr("Shading") : asText(redo)));
     ui.openPictureAction->setEnabled(m_document);
     ui.pastePictureAction->setEnabled(m_document);
 }

@@ -130,6 +130,8 @@ private:
     // The window's commands, one menu for the whole run, so that assistive
     // technology meets the same menu every time.
     QMenu *m_menu = nullptr;
+    QAction *m_historyGroup = nullptr; // the separator after the document's Undo and Redo
+    QList<QAction *> m_historyActions;
     QPointer<Document> m_document;
     std::optional<QPoint> m_pressedAt; // where the picture may be dragged from
     DragFolder m_dragFolder; // the file a drag offers
