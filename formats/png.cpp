@@ -3,7 +3,6 @@
 #include "codecs.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +27,13 @@ constexpr std::size_t LongText = 256;
 // The text chunks a PNG carries.
 constexpr char SoftwareKey[] = "Software";
 constexpr char RecipeKey[] = "Recipe";
+// What libpng may take of a text chunk, unpacked: a recipe longer than any
+// the program reads, its key and libpng's own ends.
+constexpr std::size_t TextChunkLimit = LongestRecipe + 1024;
+// How many texts (and other chunks libpng keeps) a PNG may carry: libpng
+// keeps six, our two and four more, such as the dates other programs add;
+// their unpacked texts take a few MiB at most.
+constexpr png_uint_32 TextChunks = 8;
 // libpng hands each piece of the file to this; it gives up by longjmp.
 void appendToBytes(png_structp png, png_bytep data, std::size_t length)
 {
@@ -79,113 +85,6 @@ std::uint32_t bigEndian32(const char *at)
             | byte[3];
 }
 
-// At most `limit` bytes of the zlib stream's content: enough to tell that a
-// text is too long without unpacking all of it.
-std::optional<std::string> inflateAtMost(std::string_view stream, std::size_t limit)
-{
-    constexpr std::size_t Piece = 64 << 10;
-    z_stream z = {};
-    if (inflateInit(&z) != Z_OK)
-        return std::nullopt;
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
-    z.avail_in = uInt(stream.size());
-    std::string text;
-    int status = Z_OK;
-    while (status == Z_OK && text.size() < limit) {
-        const std::size_t had = text.size();
-        const std::size_t room = std::min(Piece, limit - had);
-        text.resize(had + room);
-        z.next_out = reinterpret_cast<Bytef *>(text.data() + had);
-        z.avail_out = uInt(room);
-        status = inflate(&z, Z_NO_FLUSH);
-        text.resize(had + room - z.avail_out);
-        // Input used up without the stream's end: it is cut short.
-        if (status == Z_BUF_ERROR || (status == Z_OK && z.avail_in == 0 && z.avail_out != 0))
-            status = Z_DATA_ERROR;
-    }
-    inflateEnd(&z);
-    if (status != Z_STREAM_END && text.size() < limit)
-        return std::nullopt;
-    return text;
-}
-
-// The PNG's "Recipe" texts, from tEXt, zTXt and iTXt chunks, which must all
-// say the same. The chunks' layout has been checked by libpng already.
-FoundRecipe pngRecipe(std::string_view bytes)
-{
-    FoundRecipe found;
-    const std::string key = std::string(RecipeKey) + '\0';
-    std::size_t unpacked = 0;
-    const auto unpack = [&](std::string_view stream) {
-        std::optional<std::string> text = inflateAtMost(stream, LongestRecipe);
-        if (text)
-            unpacked += text->size();
-        return text;
-    };
-    std::size_t at = 8; // past the signature
-    while (bytes.size() - at >= 12) {
-        const std::uint32_t length = bigEndian32(bytes.data() + at);
-        if (length > std::uint32_t(bytes.size() - at - 12))
-            break;
-        const std::string_view typeAndData = bytes.substr(at + 4, 4 + std::size_t(length));
-        const std::string_view type = typeAndData.substr(0, 4);
-        const std::string_view data = typeAndData.substr(4);
-        const std::uint32_t checksum = bigEndian32(bytes.data() + at + 8 + length);
-        at += 12 + std::size_t(length);
-        if (type == "IEND")
-            break;
-        if ((type != "tEXt" && type != "zTXt" && type != "iTXt") || !data.starts_with(key))
-            continue;
-        if (crc32(0, reinterpret_cast<const Bytef *>(typeAndData.data()), uInt(typeAndData.size()))
-            != checksum) {
-            found.damaged("the checksum of its text chunk is wrong");
-            return found;
-        }
-        const std::string_view text = data.substr(key.size());
-        const auto plain = [](std::string_view text) {
-            return std::string(text.data(), std::min(std::size_t(text.size()), LongestRecipe));
-        };
-        std::optional<std::string> recipe;
-        const char *why = "its text chunk is malformed";
-        if (type == "tEXt") {
-            recipe = plain(text);
-        } else if (type == "zTXt") {
-            // The compression method, 0 for zlib, then the stream.
-            if (!text.empty() && text.front() == 0) {
-                why = "its compressed text does not unpack";
-                recipe = unpack(text.substr(1));
-            }
-        } else {
-            // iTXt: whether the text is compressed and how, the language and
-            // the translated key, each ended by a zero, then the text.
-            const std::size_t language =
-                    text.size() > 2 ? text.find('\0', 2) : std::string_view::npos;
-            const std::size_t translated = language == std::string_view::npos
-                    ? std::string_view::npos
-                    : text.find('\0', language + 1);
-            const bool found = translated != std::string_view::npos;
-            const std::string_view body = found ? text.substr(translated + 1) : std::string_view();
-            if (found && text[0] == 0) {
-                recipe = plain(body);
-            } else if (found && text[0] == 1 && text[1] == 0) {
-                why = "its compressed text does not unpack";
-                recipe = unpack(body);
-            }
-        }
-        if (!recipe) {
-            found.damaged(why);
-            return found;
-        }
-        if (unpacked > RecipeTextsUnpacked) {
-            found.error = "it carries too many recipes";
-            return found;
-        }
-        if (!found.take(std::move(*recipe)))
-            return found;
-    }
-    return found;
-}
-
 // libpng reads from this; it gives up by longjmp.
 struct PngInput
 {
@@ -234,15 +133,68 @@ std::size_t imageDataLeft(std::string_view bytes, std::size_t at)
     return left;
 }
 
-// Keeps libpng's first error, to say why a picture could not be read.
+// What libpng said of the file: its first error, to say why the picture
+// could not be read, and its first word on a text chunk, which it then
+// passed over, to say why the recipe cannot be trusted.
+struct PngWords
+{
+    std::array<char, 256> error = {};
+    std::array<char, 256> text = {};
+};
+
 void keepError(png_structp png, png_const_charp message)
 {
-    auto *error = static_cast<std::array<char, 256> *>(png_get_error_ptr(png));
-    std::snprintf(error->data(), error->size(), "%s", message);
+    auto *words = static_cast<PngWords *>(png_get_error_ptr(png));
+    std::snprintf(words->error.data(), words->error.size(), "%s", message);
     png_longjmp(png, 1);
 }
 
-void ignoreWarning(png_structp, png_const_charp) { }
+// libpng's words on a chunk begin with its type: "zTXt: incorrect header check".
+void keepTextWarning(png_structp png, png_const_charp message)
+{
+    auto *words = static_cast<PngWords *>(png_get_error_ptr(png));
+    const std::string_view said = message;
+    const bool text =
+            said.starts_with("tEXt: ") || said.starts_with("zTXt: ") || said.starts_with("iTXt: ");
+    if (text && words->text[0] == 0)
+        std::snprintf(words->text.data(), words->text.size(), "%s", message);
+}
+
+// The PNG's "Recipe" texts, as libpng has read them from its tEXt, zTXt and
+// iTXt chunks, which must all say the same.
+FoundRecipe recipeOf(png_structp png, png_infop info, const PngWords &words)
+{
+    FoundRecipe found;
+    if (words.text[0] != 0) {
+        const std::string_view said = words.text.data();
+        if (said.ends_with(": no space in chunk cache"))
+            found.error = "it carries too many texts";
+        else if (said.ends_with(": CRC error"))
+            found.damaged("the checksum of its text chunk is wrong");
+        else
+            found.error = "its recipe is damaged: its text chunk cannot be read ("
+                    + std::string(said) + ')';
+        return found;
+    }
+    png_textp texts = nullptr;
+    const int count = png_get_text(png, info, &texts, nullptr);
+    std::size_t unpacked = 0;
+    for (int i = 0; i < count; ++i) {
+        const png_text &text = texts[i];
+        if (std::strcmp(text.key, RecipeKey) != 0)
+            continue;
+        const std::size_t length =
+                text.compression > PNG_TEXT_COMPRESSION_zTXt ? text.itxt_length : text.text_length;
+        unpacked += length;
+        if (unpacked > RecipeTextsUnpacked) {
+            found.error = "it carries too many recipes";
+            return found;
+        }
+        if (!found.take(std::string(text.text, std::min(length, LongestRecipe))))
+            return found;
+    }
+    return found;
+}
 
 // Reads any PNG as 8-bit blue, green and red, as Qt's reader does: sixteen
 // bits scaled to eight, grey and palettes expanded, alpha dropped, and the
@@ -250,11 +202,11 @@ void ignoreWarning(png_structp, png_const_charp) { }
 // size is checked before any pixel is decoded, and every chunk is read, to
 // the end. As with the writer, nothing made after setjmp() needs destroying;
 // `picture` is sized before the rows are read.
-bool readPngPixels(PngInput *input, Size size, Picture *picture, std::string *error)
+bool readPng(PngInput *input, Size size, Picture *picture, FoundRecipe *recipe, std::string *error)
 {
-    std::array<char, 256> message = {};
+    PngWords words;
     png_structp png =
-            png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, keepError, ignoreWarning);
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, &words, keepError, keepTextWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -264,15 +216,19 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, std::string *er
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         if (error->empty())
-            *error = message.data();
+            *error = words.error.data();
         return false;
     }
     png_set_read_fn(png, input, readFromBytes);
     // Any size the format allows is read as far as the header, to be named.
     png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
-    // Only the pixels are read here: texts, colour profiles and the like are
-    // passed over unread (the recipe is read on its own).
-    static constexpr png_byte Passed[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    // Texts are read as far as a recipe may go, a few at most: a text that
+    // unpacks to more, and texts past the few, are passed over, and said so.
+    png_set_chunk_malloc_max(png, TextChunkLimit);
+    png_set_chunk_cache_max(png, TextChunks);
+    // Of the rest only the pixels are read: colour profiles and the like are
+    // passed over unread.
+    static constexpr png_byte Passed[] = "iCCP\0sPLT\0eXIf";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Passed, sizeof Passed / 5);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
@@ -308,11 +264,12 @@ bool readPngPixels(PngInput *input, Size size, Picture *picture, std::string *er
             png_read_row(png, picture->row(int(y)), nullptr);
         }
     }
-    png_read_end(png, nullptr);
+    png_read_end(png, info);
     if (input->at != input->bytes.size()) {
         *error = bytesAfter(input->bytes.size() - input->at);
         png_longjmp(png, 1);
     }
+    *recipe = recipeOf(png, info, words);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -348,10 +305,10 @@ ReadPicture readPng(std::string_view bytes, Size size)
     ReadPicture result;
     PngInput input{ bytes, 0 };
     Picture picture;
-    if (!readPngPixels(&input, size, &picture, &result.error))
+    FoundRecipe found;
+    if (!readPng(&input, size, &picture, &found, &result.error))
         return result;
     result.picture = std::move(picture);
-    FoundRecipe found = pngRecipe(bytes);
     result.recipe = std::move(found.text);
     result.recipeError = found.error;
     if (!result.recipeError.empty())
