@@ -50,6 +50,16 @@ inline Run runScript(const QString &script, const QString &folder)
     return runProcess("/bin/sh", { "-c", script, VELLUMOR_BINARY }, folder);
 }
 
+// Whether a program started with standard output closed finds it closed:
+// not where a preloaded library (libfaketime, which reprotest's time
+// variation brings) opens a file of its own at start, which takes the
+// lowest free descriptor. Asked of the system by starting one.
+inline bool closedStandardOutputStaysClosed()
+{
+    return QProcess::execute("/bin/sh", { "-c", "exec >&- && exec test ! -e /proc/self/fd/1" })
+            == 0;
+}
+
 inline QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System

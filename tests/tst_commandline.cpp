@@ -412,8 +412,6 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("name too long")        << "\"$0\" $P n" + name255 << 1 << "File name too long" << "" << "test -z \"$(ls -A)\"";
     QTest::newRow("jpg")                  << "\"$0\" $P x.jpg" << 2 << "unsupported format '.jpg': use .png, .bmp, .ppm or .pgm" << ""
                                           << "test -z \"$(ls -A)\"";
-    QTest::newRow("closed standard output") << "\"$0\" $P - >&-" << 1 << "vellumor: cannot write standard output: Bad file descriptor"
-                                          << "" << "true";
     QTest::newRow("broken pipe")          << "{ \"$0\" $P -; echo $? > s; } | true; exit $(cat s)" << 1
                                           << "vellumor: cannot write standard output: Broken pipe" << "" << "true";
     // A save interrupted part way leaves the old file whole and nothing
@@ -455,6 +453,15 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("SIGHUP ignored")         << "trap '' HUP; printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 0 << ""
                                             << "x.png" << "test \"$(ls -A)\" = x.png";
     // clang-format on
+    if (closedStandardOutputStaysClosed())
+        QTest::newRow("closed standard output")
+                << "\"$0\" $P - >&-" << 1
+                << "vellumor: cannot write standard output: Bad file descriptor"
+                << ""
+                << "true";
+    else
+        qInfo("the row of a closed standard output is left out: a program started here finds "
+              "it open");
     // The rows below need the powers of root: to make a device node and to
     // run as another user. Asked of the system, not of the user id, which is
     // 0 in a build's user namespace too, where they are not given.

@@ -357,10 +357,15 @@ void tst_HostileFiles::standardOutputChecked_data()
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QByteArray>("reason");
+    const bool closedStaysClosed = closedStandardOutputStaysClosed();
+    if (!closedStaysClosed)
+        qInfo("the rows of a closed standard output are left out: a program started here finds "
+              "it open");
     for (const char *arguments :
          { "--help", "--version", "--verify good.png", "--recipe good.png" }) {
-        QTest::addRow("%s, closed", arguments)
-                << arguments << ">&-" << QByteArray("Bad file descriptor");
+        if (closedStaysClosed)
+            QTest::addRow("%s, closed", arguments)
+                    << arguments << ">&-" << QByteArray("Bad file descriptor");
         // A file that may not grow: what a full disk does to a write.
         QTest::addRow("%s, full", arguments)
                 << arguments << "> out" << QByteArray("File too large");
