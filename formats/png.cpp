@@ -9,6 +9,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace picturefile::codecs {
 
@@ -160,37 +162,58 @@ void keepTextWarning(png_structp png, png_const_charp message)
         std::snprintf(words->text.data(), words->text.size(), "%s", message);
 }
 
-// The PNG's "Recipe" texts, as libpng has read them from its tEXt, zTXt and
-// iTXt chunks, which must all say the same.
+// Why a text chunk libpng passed over leaves the recipe untrusted, from
+// what libpng said of it.
+std::string whyTextPassedOver(std::string_view said)
+{
+    if (said.ends_with(": no space in chunk cache"))
+        return "it carries too many texts";
+    if (said.ends_with(": CRC error"))
+        return "its recipe is damaged: the checksum of its text chunk is wrong";
+    // A compressed text that does not unpack, or unpacks to more than any
+    // recipe: libpng says the same of both.
+    if (said.starts_with("zTXt: "))
+        return "its recipe is damaged: its compressed text does not unpack";
+    return "its recipe is damaged: its text chunk is malformed (" + std::string(said) + ')';
+}
+
+// The PNG's "Recipe" texts, which must all say the same: its tEXt chunks as
+// libpng has checked and kept them, whole, where libpng's own reading of
+// tEXt would end a text at its first zero byte; its zTXt and iTXt chunks as
+// libpng has unpacked them.
 FoundRecipe recipeOf(png_structp png, png_infop info, const PngWords &words)
 {
     FoundRecipe found;
     if (words.text[0] != 0) {
-        const std::string_view said = words.text.data();
-        if (said.ends_with(": no space in chunk cache"))
-            found.error = "it carries too many texts";
-        else if (said.ends_with(": CRC error"))
-            found.damaged("the checksum of its text chunk is wrong");
-        else
-            found.error = "its recipe is damaged: its text chunk cannot be read ("
-                    + std::string(said) + ')';
+        found.error = whyTextPassedOver(words.text.data());
         return found;
     }
+    std::vector<std::string_view> recipes;
+    png_unknown_chunkp chunks = nullptr;
+    const int chunkCount = png_get_unknown_chunks(png, info, &chunks);
+    const std::string_view key(RecipeKey, sizeof RecipeKey); // with its ending zero
+    for (int i = 0; i < chunkCount; ++i) {
+        const std::string_view data(reinterpret_cast<const char *>(chunks[i].data), chunks[i].size);
+        if (std::memcmp(chunks[i].name, "tEXt", 4) == 0 && data.starts_with(key))
+            recipes.push_back(data.substr(key.size()));
+    }
     png_textp texts = nullptr;
-    const int count = png_get_text(png, info, &texts, nullptr);
-    std::size_t unpacked = 0;
-    for (int i = 0; i < count; ++i) {
+    const int textCount = png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < textCount; ++i) {
         const png_text &text = texts[i];
-        if (std::strcmp(text.key, RecipeKey) != 0)
-            continue;
-        const std::size_t length =
-                text.compression > PNG_TEXT_COMPRESSION_zTXt ? text.itxt_length : text.text_length;
-        unpacked += length;
+        if (std::strcmp(text.key, RecipeKey) == 0)
+            recipes.emplace_back(text.text,
+                                 text.compression > PNG_TEXT_COMPRESSION_zTXt ? text.itxt_length
+                                                                              : text.text_length);
+    }
+    std::size_t unpacked = 0;
+    for (const std::string_view recipe : recipes) {
+        unpacked += recipe.size();
         if (unpacked > RecipeTextsUnpacked) {
             found.error = "it carries too many recipes";
             return found;
         }
-        if (!found.take(std::string(text.text, std::min(length, LongestRecipe))))
+        if (!found.take(std::string(recipe.substr(0, LongestRecipe))))
             return found;
     }
     return found;
@@ -226,8 +249,10 @@ bool readPng(PngInput *input, Size size, Picture *picture, FoundRecipe *recipe, 
     // unpacks to more, and texts past the few, are passed over, and said so.
     png_set_chunk_malloc_max(png, TextChunkLimit);
     png_set_chunk_cache_max(png, TextChunks);
-    // Of the rest only the pixels are read: colour profiles and the like are
-    // passed over unread.
+    // tEXt chunks are kept as they are, unread; of the rest only the pixels
+    // are read: colour profiles and the like are passed over unread.
+    static constexpr png_byte Kept[] = "tEXt";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, Kept, 1);
     static constexpr png_byte Passed[] = "iCCP\0sPLT\0eXIf";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, Passed, sizeof Passed / 5);
     png_read_info(png, info);

@@ -164,7 +164,7 @@ void tst_HostileFiles::verdicts_data()
     const QByteArray text = bytes("Recipe\0") + Recipe;
     const QByteArray other = bytes("Recipe\0") + "--shade 21";
     const QByteArray iend = chunk("IEND", {});
-    const QByteArray hostileText = bytes("Recipe\0--shade 20\x1b]0;owned\x07\x1b[2J");
+    const QByteArray hostileText = bytes("Recipe\0--shade 20\0\x1b]0;owned\x07\x1b[2J");
     // Texts other programs add, and a file of texts that unpack to a megabyte each.
     const auto texts = [](int count, const QByteArray &type, const QByteArray &text) {
         QByteArray chunks;
@@ -187,7 +187,7 @@ void tst_HostileFiles::verdicts_data()
                                              << "cannot read: a picture of 99999999 x 99999999 pixels, not 256 x 256";
     QTest::newRow("larger than 4 MiB")       << withChunks(m_png, chunk("prIv", QByteArray(5 << 20, 'x'))) << "cannot read: larger than 4194304 bytes";
     QTest::newRow("control characters")      << withChunks(m_bare, chunk("tEXt", hostileText))
-                                             << "cannot read: its recipe is wrong: --shade '20'$'\\033'']0;owned'$'\\a\\033''[2J': "
+                                             << "cannot read: its recipe is wrong: --shade '20'$'\\000\\033'']0;owned'$'\\a\\033''[2J': "
                                                 "not R, RxN, R:r,g,b or RxN:r,g,b";
     QTest::newRow("the same recipe twice")   << withChunks(m_png, chunk("tEXt", text)) << "matches (3 shadings)";
     QTest::newRow("two recipes, PNG")        << withChunks(m_png, chunk("tEXt", other)) << "it carries two different recipes";
@@ -204,7 +204,7 @@ void tst_HostileFiles::verdicts_data()
     QTest::newRow("recipe's checksum wrong") << withChunks(m_bare, chunk("tEXt", other, false))
                                              << "its recipe is damaged: the checksum of its text chunk is wrong";
     QTest::newRow("zTXt that does not unpack") << withChunks(m_bare, chunk("zTXt", bytes("Recipe\0\0") + zlibStream(Recipe).chopped(4)))
-                                             << "its recipe is damaged: its text chunk cannot be read (zTXt: truncated)";
+                                             << "its recipe is damaged: its compressed text does not unpack";
     QTest::newRow("PNG without its end")     << m_png.chopped(iend.size()) << "cannot read: the PNG picture is cut short";
     QTest::newRow("PNG, bytes after its end") << m_png + "abc" << "cannot read: 3 bytes follow the end of the picture";
     QTest::newRow("PPM, bytes after its end") << m_ppm + "\n" << "cannot read: 1 byte follows the end of the picture";

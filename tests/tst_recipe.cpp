@@ -350,9 +350,10 @@ void tst_Recipe::verify_data()
                                           << "cannot read: its recipe is wrong: expected --shade and its value, found '$(reboot)'";
     QTest::newRow("many megabytes, ppm")  << encoded(picture, picturefile::Format::Ppm, hostile.toStdString())
                                           << "cannot read: its recipe is wrong: the recipe is longer than 1048576 bytes";
-    // Unpacked, a text longer than any recipe is more than libpng is let take.
+    // Unpacked, a text longer than any recipe is more than libpng is let
+    // take, which it says as it says a text that does not unpack.
     QTest::newRow("many megabytes, png")  << encoded(picture, picturefile::Format::Png, hostile.toStdString())
-                                          << "its recipe is damaged: its text chunk cannot be read (zTXt: truncated)";
+                                          << "its recipe is damaged: its compressed text does not unpack";
     QTest::newRow("larger than any")      << encoded(picture, picturefile::Format::Ppm, hostile.repeated(2).toStdString())
                                           << "cannot read: larger than 4194304 bytes";
     QTest::newRow("not a picture")        << QByteArray("hello") << "cannot read: ";
