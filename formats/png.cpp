@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -219,6 +220,21 @@ FoundRecipe recipeOf(png_structp png, png_infop info, const PngWords &words)
     return found;
 }
 
+// libpng allocates through these. It sizes a text chunk's buffer by the
+// length the chunk claims, before reading it: nothing larger than a text it
+// may take is given, so that a claim costs no more than the file.
+constexpr std::size_t LargestAllocation = TextChunkLimit + 4096;
+
+png_voidp allocateWithin(png_structp, png_alloc_size_t size)
+{
+    return size > LargestAllocation ? nullptr : std::malloc(size);
+}
+
+void release(png_structp, png_voidp memory)
+{
+    std::free(memory);
+}
+
 // Reads any PNG as 8-bit blue, green and red, as Qt's reader does: sixteen
 // bits scaled to eight, grey and palettes expanded, alpha dropped, and the
 // colour values taken as they stand, whatever gamma the file states. Its
@@ -228,8 +244,8 @@ FoundRecipe recipeOf(png_structp png, png_infop info, const PngWords &words)
 bool readPng(PngInput *input, Size size, Picture *picture, FoundRecipe *recipe, std::string *error)
 {
     PngWords words;
-    png_structp png =
-            png_create_read_struct(PNG_LIBPNG_VER_STRING, &words, keepError, keepTextWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &words, keepError,
+                                               keepTextWarning, nullptr, allocateWithin, release);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
