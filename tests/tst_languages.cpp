@@ -134,32 +134,36 @@ void tst_Languages::shownInTheUsersLanguage_data()
                };
     QTest::newRow("LANGUAGE Spanish")
             << QStringList{ "LANGUAGE=es", "LC_ALL=C.UTF-8" }
-            << QStringList{ "Panel de control",
-                            "Cambiar color",
-                            "Sombrear",
-                            "Salir",
-                            "Rugosidad (0..255)",
-                            "&Copiar imagen",
-                            "caqui oscuro",
-                            "Cancelar",
-                            "Imagen tras el sombreado 1: rugosidad 20, rojo 200, verde 180, azul 80",
-                            commandLine,
-                            "Motivo: es una carpeta, un dispositivo o una tubería, no un archivo.",
-                            "Mostrar el pa&nel de control" };
+            << QStringList{
+                   "Panel de control",
+                   "Cambiar color",
+                   "Sombrear",
+                   "Salir",
+                   "Rugosidad (0..255)",
+                   "&Copiar imagen",
+                   "caqui oscuro",
+                   "Cancelar",
+                   "Imagen tras el sombreado 1: rugosidad 20, rojo 200, verde 180, azul 80",
+                   commandLine,
+                   "Motivo: es una carpeta, un dispositivo o una tubería, no un archivo.",
+                   "Mostrar el pa&nel de control"
+               };
     QTest::newRow("LANG Italian")
             << QStringList{ "LANG=it_IT.UTF-8" }
-            << QStringList{ "Pannello di controllo",
-                            "Cambia colore",
-                            "Ombreggia",
-                            "Esci",
-                            "Ruvidità (0..255)",
-                            "&Copia immagine",
-                            "cachi scuro",
-                            "Annulla",
-                            "Immagine dopo l’ombreggiatura 1: ruvidità 20, rosso 200, verde 180, blu 80",
-                            commandLine,
-                            "Motivo: è una cartella, un dispositivo o una pipe, non un file.",
-                            "Mostra pannello di c&ontrollo" };
+            << QStringList{
+                   "Pannello di controllo",
+                   "Cambia colore",
+                   "Ombreggia",
+                   "Esci",
+                   "Ruvidità (0..255)",
+                   "&Copia immagine",
+                   "cachi scuro",
+                   "Annulla",
+                   "Immagine dopo l’ombreggiatura 1: ruvidità 20, rosso 200, verde 180, blu 80",
+                   commandLine,
+                   "Motivo: è una cartella, un dispositivo o una pipe, non un file.",
+                   "Mostra pannello di c&ontrollo"
+               };
     QTest::newRow("LC_MESSAGES German, LANG French")
             << QStringList{ "LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8" } << german;
 }
