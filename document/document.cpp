@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "document.h"
 
+#include "commandline.h"
 #include "failure.h"
 #include "recipefile.h"
 
@@ -274,7 +275,7 @@ void Document::paste(const QMimeData *data)
         why = tr("the copied picture cannot be gone on from: %1").arg(reasonFor(checked, read));
         technical = "the copied picture " + checked.why;
     } else if (const QString text = offeredText(*data, offered); !text.isNull()) {
-        recipe = shading::recipeOfCommandLine(text.trimmed().toStdString(), &technical);
+        recipe = recipeOfCommandLine(text.trimmed().toStdString(), &technical);
         why = tr("the copied text is no vellumor command line that can be read");
     }
     if (!recipe)

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         // The line Copy Command Line and --recipe print reads back the same...
         std::string why;
-        const std::optional<shading::Recipe> pasted = shading::recipeOfCommandLine(
-                shading::commandLineFor(output.recipe, output.name), &why);
+        const std::optional<shading::Recipe> pasted =
+                recipeOfCommandLine(shading::commandLineFor(output.recipe, output.name), &why);
         if (!pasted || !(*pasted == output.recipe))
             std::abort();
         // ...and so do its words, given as arguments.

@@ -297,24 +297,6 @@ std::string commandLineFor(const Recipe &recipe, std::string_view output)
     return "vellumor " + recipe.text() + " --output " + shellQuoted(name);
 }
 
-std::optional<Recipe> recipeOfCommandLine(std::string_view line, std::string *error)
-{
-    constexpr std::string_view Program = "vellumor ";
-    constexpr std::string_view Output = " --output ";
-    if (!line.starts_with(Program)) {
-        *error = "it is no vellumor command line";
-        return std::nullopt;
-    }
-    line.remove_prefix(Program.size());
-    line = line.substr(0, line.find(Output));
-    std::optional<Recipe> recipe = parseRecipe(line, error);
-    if (recipe && recipe->empty()) {
-        *error = "its command line makes no shading";
-        return std::nullopt;
-    }
-    return recipe;
-}
-
 namespace {
 
 // The generator after `shadings` shadings from the start, each a full

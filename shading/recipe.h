@@ -112,11 +112,6 @@ std::optional<Recipe> parseRecipe(std::string_view text, std::string *error);
 // A name that begins with "-" is written as "./-...", so that it stays a name.
 std::string commandLineFor(const Recipe &recipe, std::string_view output);
 
-// The recipe of a command line as commandLineFor() writes it ("vellumor",
-// the recipe's words, then "--output" and a name, which is passed over); on
-// failure says why in `error`.
-std::optional<Recipe> recipeOfCommandLine(std::string_view line, std::string *error);
-
 // Draws the recipe's picture on `target`, as its shadings from the start of a
 // run would; a recipe without shadings draws nothing.
 void renderRecipe(const Recipe &recipe, ShadingTarget &target);

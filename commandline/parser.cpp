@@ -267,3 +267,33 @@ CommandLine parseCommandLine(const Arguments &arguments)
         result.action = CommandLine::Action::Render;
     return result;
 }
+
+std::optional<shading::Recipe> recipeOfCommandLine(std::string_view line, std::string *error)
+{
+    const std::string_view program = "vellumor ";
+    std::string output(" ");
+    output.append(Output.name).append(" ");
+    if (!line.starts_with(program)) {
+        *error = "it is no vellumor command line";
+        return std::nullopt;
+    }
+    line.remove_prefix(program.size());
+    line = line.substr(0, line.find(output));
+    // The recipe's words need no quoting: they part at white space, as a
+    // shell parts them, and go to the parser with an output of their own.
+    Arguments arguments{ "vellumor" };
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find_first_of(" \t\n\r", at), line.size());
+        if (end > at)
+            arguments.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    arguments.insert(arguments.end(), { Output.name, "pasted.png" });
+    const CommandLine read = parseCommandLine(arguments);
+    if (read.action != CommandLine::Action::Render) {
+        *error = read.action == CommandLine::Action::Fail ? read.error
+                                                          : "its command line makes no shading";
+        return std::nullopt;
+    }
+    return read.outputs.front().recipe;
+}

@@ -86,6 +86,11 @@ struct WindowsArguments
 Mode chooseMode(const Arguments &arguments, WindowsArguments *windows, std::string *error);
 
 CommandLine parseCommandLine(const Arguments &arguments);
+// The recipe of a command line as shading::commandLineFor() writes it, for
+// Copy Command Line ("vellumor", the recipe's words, then "--output" and a
+// name, which is passed over), read by the parser above; on failure says why
+// in `error`.
+std::optional<shading::Recipe> recipeOfCommandLine(std::string_view line, std::string *error);
 std::string commandLineHelp();
 
 // The line, with the usage, for wrong arguments.
