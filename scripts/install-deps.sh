@@ -20,12 +20,12 @@ if [ "${1:-}" = --tests ]; then
         g++-s390x-linux-gnu qemu-user
         clang-format clang-tidy
         clang libclang-rt-14-dev
-        # the Debian packages, built twice and compared, and their checks:
-        # lintian, the manual page, the completions of bash, zsh and fish,
-        # Debian's own tests on the installed package, and a build in a
-        # clean chroot
-        faketime file lintian man-db bash-completion zsh fish fonts-dejavu-core
-        autopkgtest mmdebstrap
+        # the Debian packages and their checks: lintian, the manual page, the
+        # completions of bash, zsh and fish; a build in a clean chroot, Debian's
+        # own tests on the package installed in another, both in user
+        # namespaces, and reprotest's varied build, with its clock and file order
+        file lintian man-db bash-completion zsh fish fonts-dejavu-core
+        mmdebstrap uidmap sbuild autopkgtest reprotest diffoscope-minimal faketime disorderfs
         # the end-to-end tests: a real X server, a window manager, real input,
         # and a session bus of their own; dbus-x11 makes this machine a typical
         # desktop, whose D-Bus library would start a bus of its own where none is

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds vellumor and runs every test: once in a
 # release build (with the install, format and clang-tidy checks, the Debian
-# packages built twice and compared, and a short benchmark run), once more
+# packages and Debian's own tools on them, and a short benchmark run), once more
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and short runs
 # of the fuzz targets. The tests run on every core, those that need all of
 # them or a display of their own one at a time (tests/CMakeLists.txt).

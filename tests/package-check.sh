@@ -3,11 +3,11 @@
 # Makes the Debian source and binary packages with the README's own commands,
 # from a clean checkout of the work tree, as a Debian maintainer would, and
 # checks them: lintian on the .changes, the package's contents, the unpacked
-# program, the manual page, the completions of bash, zsh and fish, and Debian's own tests
-# (debian/tests) run by autopkgtest on the installed package. Meanwhile
-# builds the binary package again from another folder, under another umask,
-# a day later, and then checks that the .debs are byte for byte the same.
-# Last, builds the source package in a clean chroot (tests/chroot-build.sh).
+# program, the manual page and the completions of bash, zsh and fish.
+# Meanwhile Debian's own tools build them again, in a clean chroot (sbuild)
+# and varied on this machine (reprotest), and run Debian's own tests
+# (debian/tests) on the package installed in a chroot of its own
+# (autopkgtest): tests/debian-tools.sh.
 # tests/package-check.sh SOURCE_FOLDER BUILD_FOLDER
 #
 # (Debian's build flags map the build folder out of the binaries, which they
@@ -42,17 +42,11 @@ checkout() { # folder
 readme_commands=$(sed -n '/^\*\*The Debian package\*\*/,/^## /p' "$source_folder/README.md" \
     | sed -n '/^```sh$/,/^```$/p' | sed '1d;$d')
 [ -n "$readme_commands" ] || { echo "the README names no commands for the Debian package"; exit 1; }
-build_as_readme_says() { # folder umask DEB_BUILD_OPTIONS [command before each]
-    local folder=$1 mask=$2 options=$3
-    shift 3
-    (cd "$folder/vellumor" && umask "$mask" && DEB_BUILD_OPTIONS="$options" "$@" bash -euo pipefail -c "$readme_commands")
-}
 
 # The source and binary packages, with the tests that can run in a build chroot.
 checkout "$work/first"
-jobs="parallel=$(nproc)"
-build_as_readme_says "$work/first" 022 "$jobs" > "$work/build.log" 2>&1 \
-    || { tail -100 "$work/build.log"; echo "the README's commands failed"; exit 1; }
+(cd "$work/first/vellumor" && DEB_BUILD_OPTIONS="parallel=$(nproc)" bash -euo pipefail -c "$readme_commands") \
+    > "$work/build.log" 2>&1 || { tail -100 "$work/build.log"; echo "the README's commands failed"; exit 1; }
 changes=("$work"/first/vellumor_*.changes)
 debs=("$work"/first/vellumor_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single .deb was made"; exit 1; }
@@ -63,18 +57,14 @@ version=$(dpkg-parsechangelog -l "$source_folder/debian/changelog" -S Version)
     || { echo "the package is named $(basename "$deb")"; exit 1; }
 echo "made $(basename "${changes[0]}"): $(cd "$work/first" && ls vellumor_* | paste -sd ' ')"
 
-# Built again meanwhile, while the first is checked: elsewhere, under umask
-# 002, a day later (by the clock the build sees; the files' times come from
-# debian/changelog), without the tests. It must give the same bytes.
-checkout "$work/elsewhere"
-clock=()
-command -v faketime > /dev/null && clock=(faketime -f +1d)
+# Debian's own tools on these packages meanwhile, while the rest is checked
+# (tests/debian-tools.sh): sbuild, autopkgtest and reprotest.
 # (In a process group of its own, so that a failing check stops it whole.)
 set -m
-build_as_readme_says "$work/elsewhere" 002 "nocheck $jobs" "${clock[@]}" > "$work/again.log" 2>&1 &
-second_build=$!
+"$here/debian-tools.sh" "$work/first" > "$work/debian-tools.log" 2>&1 &
+tools=$!
 set +m
-trap 'kill -- "-$second_build" 2> /dev/null || true; wait || true; rm -rf "$work"' EXIT
+trap 'kill -- "-$tools" 2> /dev/null || true; wait || true; rm -rf "$work"' EXIT
 
 # No error and no warning; informational tags are listed in the README.
 status=0
@@ -165,37 +155,7 @@ expect_completion "vellumor --recipe " "a.png b.PPM d.pgm folder" fish
 expect_completion "vellumor --shade " ""
 echo "package checked: $(basename "$deb")"
 
-# Debian's own tests (debian/tests) on the installed package, through
-# autopkgtest's null runner, which installs it on this machine: so only as
-# root, where it is not installed already, and purged afterwards.
-if ! command -v autopkgtest > /dev/null; then
-    echo "autopkgtest left out: it is not installed"
-elif [ "$(id -u)" -ne 0 ]; then
-    echo "autopkgtest left out: it installs the package, which needs root"
-elif dpkg-query -W -f='${Status}' vellumor 2> /dev/null | grep -q 'install ok installed'; then
-    echo "autopkgtest left out: vellumor is installed on this machine, and would be replaced"
-else
-    status=0
-    autopkgtest "${changes[0]}" -- null > "$work/autopkgtest.log" 2>&1 || status=$?
-    dpkg --purge vellumor > /dev/null 2>&1 || true
-    sed -n '/@@@@@@@@ summary/,/^autopkgtest \[/p' "$work/autopkgtest.log" | { grep -v '^autopkgtest \[' || true; }
-    [ $status -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $status"; exit 1; }
-fi
-
-wait "$second_build" || { tail -100 "$work/again.log"; echo "the second build failed"; exit 1; }
-again="$work/elsewhere/$(basename "$deb")"
-if ! cmp -s "$deb" "$again"; then
-    echo "the two builds differ:"
-    if command -v diffoscope > /dev/null; then
-        diffoscope "$deb" "$again" | head -200 || true
-    else
-        dpkg-deb -R "$deb" "$work/one" && dpkg-deb -R "$again" "$work/two"
-        diff -rq "$work/one" "$work/two" || true
-    fi
-    exit 1
-fi
-echo "built twice, byte for byte the same: $(sha256sum "$deb" | cut -d' ' -f1)"
-
-# And once more in a clean chroot, with only what debian/control asks for.
-mkdir "$work/chroot"
-"$here/chroot-build.sh" "$work/first/vellumor_$version.dsc" "$work/chroot"
+status=0
+wait "$tools" || status=$?
+cat "$work/debian-tools.log"
+[ $status -eq 0 ] || { echo "Debian's tools failed"; exit 1; }

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,20 @@ bool canMountFileSystems()
                       folder.path())
                    .exitCode
             == 0;
+}
+
+// Whether the temporary folder's file system makes files without a name
+// (O_TMPFILE), which a save names once they are written; FUSE file systems,
+// for one, do not, and a save there writes a named file and renames it.
+bool makesUnnamedFiles()
+{
+    const QTemporaryDir folder;
+    const int file =
+            ::open(QFile::encodeName(folder.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
 }
 
 } // namespace
@@ -421,8 +436,6 @@ void tst_CommandLine::outputTargets_data()
     // clang-format off
     QTest::newRow("SIGINT while written")   << "printf old > x.png; VELLUMOR_RAISE=fsync:2 $I \"$0\" $P x.png" << 130 << "" << ""
                                             << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
-    QTest::newRow("SIGTERM while named")    << "printf old > x.png; VELLUMOR_RAISE=linkat:15 $I \"$0\" $P x.png" << 143 << "Terminated" << ""
-                                            << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
     QTest::newRow("SIGHUP before rename")   << "printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 129 << "Hangup" << ""
                                             << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
     QTest::newRow("new file interrupted")   << "VELLUMOR_RAISE=fsync:15 $I \"$0\" $P new.png" << 143 << "Terminated" << "" << "test -z \"$(ls -A)\"";
@@ -453,6 +466,15 @@ void tst_CommandLine::outputTargets_data()
     QTest::newRow("SIGHUP ignored")         << "trap '' HUP; printf old > x.png; VELLUMOR_RAISE=rename:1 $I \"$0\" $P x.png" << 0 << ""
                                             << "x.png" << "test \"$(ls -A)\" = x.png";
     // clang-format on
+    if (makesUnnamedFiles())
+        QTest::newRow("SIGTERM while named")
+                << "printf old > x.png; VELLUMOR_RAISE=linkat:15 $I \"$0\" $P x.png" << 143
+                << "Terminated"
+                << ""
+                << "test \"$(cat x.png)\" = old && test \"$(ls -A)\" = x.png";
+    else
+        qInfo("the row of a save interrupted as it names its file is left out: the temporary "
+              "folder's file system makes no file without a name");
     if (closedStandardOutputStaysClosed())
         QTest::newRow("closed standard output")
                 << "\"$0\" $P - >&-" << 1
@@ -462,17 +484,21 @@ void tst_CommandLine::outputTargets_data()
     else
         qInfo("the row of a closed standard output is left out: a program started here finds "
               "it open");
-    // The rows below need the powers of root: to make a device node and to
-    // run as another user. Asked of the system, not of the user id, which is
-    // 0 in a build's user namespace too, where they are not given.
+    // The rows below need the powers of root, in the temporary folder: to
+    // make a device node there and write it, and to run as another user who
+    // sees it. Asked of the system, not of the user id, which is 0 in a
+    // build's user namespace too, where they are not given; and a file
+    // system mounted as FUSE's are (no devices, no other users) gives them
+    // to nobody.
     const int powers = QProcess::execute(
             "/bin/sh",
             { "-c",
-              "d=$(mktemp -d) && trap 'rm -rf \"$d\"' EXIT && mknod \"$d/n\" c 1 3"
-              " && setpriv --reuid=nobody --regid=nogroup --clear-groups true" });
+              "exec 2> /dev/null; d=$(mktemp -d) && trap 'rm -rf \"$d\"' EXIT && chmod 755 \"$d\""
+              " && mknod \"$d/n\" c 1 3 && : > \"$d/n\""
+              " && setpriv --reuid=nobody --regid=nogroup --clear-groups test -e \"$d/n\"" });
     if (powers != 0) {
-        qInfo("the rows that need root's powers are left out: a device node cannot be made, or "
-              "another user's id taken");
+        qInfo("the rows that need root's powers are left out: a device node cannot be made and "
+              "written in the temporary folder, or another user's id taken there");
         return;
     }
     // Devices and a full file system of the test's own, in its folder.

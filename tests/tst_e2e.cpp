@@ -106,6 +106,30 @@ void click(QPoint at)
               "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1" });
 }
 
+// Whether a dialog of that title is on the screen.
+bool dialogShown(const QString &title)
+{
+    const QString ids = command(
+            "xdotool",
+            { "search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$" });
+    for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
+        if (command("xprop", { "-id", id, "_NET_WM_WINDOW_TYPE" })
+                    .contains("_NET_WM_WINDOW_TYPE_DIALOG"))
+            return true;
+    return false;
+}
+
+// The most memory a process has held so far, in KiB, as the kernel counts it.
+qint64 peakKiB(qint64 process)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression peak("^VmHWM:\\s*(\\d+) kB", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
@@ -144,6 +168,7 @@ private slots:
     void qtOptionsAndPicture_data();
     void qtOptionsAndPicture();
     void zoomKeepsEveryPixel();
+    void failureShowsNameAsText();
 
 private:
     void startWindowManager();
@@ -756,6 +781,31 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     tst_EndToEnd test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A picture that cannot be opened is named in a message box as it stands:
+// a name that is an image tag in markup, of a picture without end, is shown
+// as those words, and the box comes up having read nothing (a box reading it
+// would not come up at all, or hold far more memory).
+void tst_EndToEnd::failureShowsNameAsText()
+{
+    // AddressSanitizer holds freed memory back to catch late uses; that is
+    // not the program's.
+    QProcessEnvironment environment;
+    environment.insert("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+    qint64 peaks[2] = {};
+    const QString names[2] = { "missing.png", "<img src=/dev/zero>" };
+    for (int i = 0; i < 2; ++i) {
+        startProgram({ "--", names[i] }, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown("Vellumor"), 10000);
+        peaks[i] = peakKiB(m_program.processId());
+        cleanup();
+    }
+    constexpr qint64 MostMoreKiB = 8 << 10;
+    QVERIFY2(peaks[0] > 0 && peaks[1] > 0 && peaks[1] < peaks[0] + MostMoreKiB,
+             qPrintable(QString("%1 KiB, against %2 KiB for a plain name")
+                                .arg(peaks[1])
+                                .arg(peaks[0])));
 }
 
 #include "tst_e2e.moc"

@@ -89,24 +89,17 @@ struct MeasuredRun
     qint64 peakKiB = -1;
 };
 
-// The windows, where `seconds` is given: shown without a display, and ended
-// after that many seconds.
-MeasuredRun measured(const QStringList &arguments, const QString &folder, int seconds = 0)
+MeasuredRun measured(const QStringList &arguments, const QString &folder)
 {
     // AddressSanitizer holds freed memory back to catch late uses; that is
     // not the program's.
     QProcessEnvironment environment;
     environment.insert("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
-    QStringList program{ VELLUMOR_BINARY };
-    if (seconds > 0) {
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        program = QStringList{ "timeout", QString::number(seconds) } + program;
-    }
     const QString peakFile = folder + "/peak";
     MeasuredRun result;
     result.run = runProcess("/usr/bin/time",
-                            QStringList{ "-o", peakFile, "-f", "%M" } + program + arguments, folder,
-                            environment);
+                            QStringList{ "-o", peakFile, "-f", "%M", VELLUMOR_BINARY } + arguments,
+                            folder, environment);
     bool ok = false;
     // The last line; a line before it says when the program failed.
     result.peakKiB = fileBytes(peakFile).trimmed().split('\n').last().toLongLong(&ok);
@@ -126,7 +119,6 @@ private slots:
     void verdicts();
     void imageDataBomb();
     void namesQuoted();
-    void windowsShowNamesAsText();
     void standardOutputChecked_data();
     void standardOutputChecked();
 
@@ -291,23 +283,6 @@ void tst_HostileFiles::imageDataBomb()
     const QByteArray said = verified.run.out;
     const qsizetype left = said.mid(said.indexOf('(') + 1).split(' ').first().toLongLong();
     QVERIFY2(left > (200 << 10), said.constData());
-}
-
-// A name that the windows show in a message is text, whatever markup it
-// carries: this one, read as markup, would read /dev/zero without end.
-void tst_HostileFiles::windowsShowNamesAsText()
-{
-    constexpr int Seconds = 3;
-    const MeasuredRun plain = measured({ "--", "missing.png" }, m_folder.path(), Seconds);
-    const MeasuredRun markup = measured({ "--", "<img src=/dev/zero>" }, m_folder.path(), Seconds);
-    QCOMPARE(plain.run.exitCode, 124); // still showing the message when ended
-    QCOMPARE(markup.run.exitCode, 124);
-    constexpr qint64 MostMoreKiB = 8 << 10;
-    QVERIFY2(plain.peakKiB > 0 && markup.peakKiB > 0
-                     && markup.peakKiB < plain.peakKiB + MostMoreKiB,
-             qPrintable(QString("%1 KiB, against %2 KiB for a plain name")
-                                .arg(markup.peakKiB)
-                                .arg(plain.peakKiB)));
 }
 
 // A name is shown quoted where a shell would need it, and the command line
