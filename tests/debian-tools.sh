@@ -70,8 +70,10 @@ same_as_readme() { # tool deb
 
 # reprotest, on this machine, as the user the check runs as, meanwhile. The
 # variations that cannot be had here are left out, each in a line: another
-# user and group (reprotest switches with sudo, to a user it is given) and
-# the file order (a FUSE file system, mounted by disorderfs).
+# user and group, for which reprotest 0.7.23 calls sudo in a way Debian 12's
+# sudo refuses ("a remote host may only be specified when listing
+# privileges"), and the file order, where FUSE, which disorderfs mounts, is
+# not given.
 # (The clock it sets is chosen at random, and may be left as it is: here it
 # is always set, 400 days on.)
 variations=(--vary=-user_group "--vary=time.faketimes+=+400days")
@@ -79,7 +81,7 @@ if ! { [ -w /dev/fuse ] && command -v disorderfs > /dev/null; }; then
     variations+=(--vary=-fileordering)
     echo "reprotest's file order left out: no FUSE for disorderfs here"
 fi
-echo "reprotest's user and group left out: it switches users with sudo"
+echo "reprotest's user and group left out: reprotest 0.7.23 calls sudo as Debian 12's refuses"
 # (The control build is given half the processors, the varied one more.)
 (
     cd "$work"

@@ -5,8 +5,8 @@
 # below and checks each build against the recorded digests. Foreign targets
 # run under qemu's user-mode emulation.
 #
-#   tests/bytes-everywhere.sh SOURCE_DIR WORK_DIR
-#   tests/bytes-everywhere.sh --missing    (lists the tools it needs and lacks)
+#   shading/tests/bytes-everywhere.sh SOURCE_DIR WORK_DIR
+#   shading/tests/bytes-everywhere.sh --missing    (lists the tools it needs and lacks)
 set -euo pipefail
 
 # name | compiler and flags | how to run the result
@@ -39,9 +39,9 @@ fi
 source_dir="$(cd "$1" && pwd)"
 work="$2"
 mkdir -p "$work"
-digests="$source_dir/tests/data/shading-digests.txt"
-sources=("$source_dir/tests/tst_bytes.cpp" "$source_dir"/shading/*.cpp)
-includes=(-I"$source_dir/shading" -I"$source_dir/tests")
+digests="$source_dir/shading/tests/data/shading-digests.txt"
+sources=("$source_dir/shading/tests/tst_bytes.cpp" "$source_dir"/shading/*.cpp)
+includes=(-I"$source_dir/shading" -I"$source_dir/tests/support")
 
 # Builds and checks one entry; its report goes to $work/NAME.log.
 check() {

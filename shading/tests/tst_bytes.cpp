@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The same bytes on every processor: digests of shading sequences, checked
-// against digests recorded in tests/data/shading-digests.txt.
+// against digests recorded in shading/tests/data/shading-digests.txt.
 //
 // Plain C++ with no Qt, so that it builds with a cross compiler and runs under
 // an emulator. Each case is a sequence of shadings from a given generator

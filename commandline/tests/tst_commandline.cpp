@@ -690,7 +690,7 @@ void tst_CommandLine::helpAndVersion()
 {
     const Run help = runProgram({ "--help" }, m_folder.path());
     QCOMPARE(help.exitCode, 0);
-    // The whole text, as it stands in tests/data/help.txt.
+    // The whole text, as it stands in commandline/tests/data/help.txt.
     QFile golden(HELP_TEXT);
     QVERIFY(golden.open(QIODevice::ReadOnly));
     QCOMPARE(help.out, golden.readAll());
