@@ -72,13 +72,29 @@ for language in de fr; do
 done
 needed "$module" | grep -qx 'libQt6Widgets.so.6' \
     || { echo "the windows' module needs no Qt Widgets"; exit 1; }
-# Started from another folder, it opens its windows: the module loads and
-# the program runs until it is ended (status 124 from timeout), saying nothing.
+# Started from another folder, it opens its windows: the module loads, and
+# the windows go on to the picture named, which they read once they are up
+# (inotifywait says when); then the program runs, saying nothing, until it
+# is ended as a session ends it.
 mkdir -m 700 "$destdir/runtime" "$destdir/elsewhere"
-status=0
+"$root/bin/vellumor" --shade 1 --output "$destdir/elsewhere/x.ppm"
+coproc watch { exec inotifywait --event open --timeout 60 "$destdir/elsewhere/x.ppm" 2>&1; }
+read -r _ <&"${watch[0]}" && read -r established <&"${watch[0]}" && [ "$established" = "Watches established." ] \
+    || { echo "inotifywait cannot watch the picture"; exit 1; }
 (cd "$destdir/elsewhere" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$destdir/runtime" \
-    timeout 5 "$root/bin/vellumor") > "$destdir/windows.log" 2>&1 || status=$?
-[ $status -eq 124 ] && [ ! -s "$destdir/windows.log" ] \
+    exec "$root/bin/vellumor" -- x.ppm) > "$destdir/windows.log" 2>&1 &
+windows=$!
+event=""
+read -r event <&"${watch[0]}" || true
+if [[ $event != *OPEN* ]] || ! kill -TERM "$windows" 2> /dev/null; then
+    kill "$windows" 2> /dev/null || true
+    cat "$destdir/windows.log"
+    echo "the installed program's windows never read the picture they were given"
+    exit 1
+fi
+status=0
+wait "$windows" || status=$?
+[ $status -eq 143 ] && [ ! -s "$destdir/windows.log" ] \
     || { cat "$destdir/windows.log"; echo "the installed program's windows ended with status $status"; exit 1; }
 # Without its module, or with a foreign one in its place, it says so and ends
 # with status 1, running nothing of it; the command line still works.
