@@ -130,6 +130,12 @@ as_builder() {
     fi
 }
 
+# autopkgtest's summary of its log, a line a test; all of the log where it failed.
+autopkgtest_summary() { # status
+    sed -n '/@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | { grep -v '^autopkgtest \[' || true; }
+    [ "$1" -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $1"; exit 1; }
+}
+
 why=""
 if can_make_chroots; then
     start=$SECONDS
@@ -163,8 +169,7 @@ if can_make_chroots; then
     as_builder autopkgtest --apt-upgrade "$work/home/packages/$(basename "$deb")" \
         "$work/home/packages/$(basename "$dsc")" -- unshare --tarball "$tarball" --release "$release" \
         >> "$work/autopkgtest.log" 2>&1 || status=$?
-    sed -n '/@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | { grep -v '^autopkgtest \[' || true; }
-    [ $status -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $status"; exit 1; }
+    autopkgtest_summary "$status"
     echo "autopkgtest (unshare) in $((SECONDS - start)) s"
 else
     [ "${CI:-}" = true ] && { echo "the chroots cannot be made: $why"; exit 1; }
@@ -178,8 +183,7 @@ else
         status=0
         autopkgtest "$deb" "$dsc" -- null > "$work/autopkgtest.log" 2>&1 || status=$?
         dpkg --purge vellumor autopkgtest-satdep > /dev/null 2>&1 || true
-        sed -n '/@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | { grep -v '^autopkgtest \[' || true; }
-        [ $status -eq 0 ] || { tail -60 "$work/autopkgtest.log"; echo "autopkgtest failed with status $status"; exit 1; }
+        autopkgtest_summary "$status"
     fi
 fi
 

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <optional>
@@ -45,14 +46,21 @@ struct WindowGeometry
     QRect outer() const { return client.marginsAdded(frame); }
 };
 
+// The windows of that title on the screen.
+QStringList windowsTitled(const QString &title)
+{
+    return command("xdotool",
+                   { "search", "--onlyvisible", "--name",
+                     "^" + QRegularExpression::escape(title) + "$" })
+            .split(u'\n', Qt::SkipEmptyParts);
+}
+
 std::optional<QString> findWindow(const QString &title)
 {
-    const QString ids = command(
-            "xdotool",
-            { "search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$" });
+    const QStringList ids = windowsTitled(title);
     if (ids.isEmpty())
         return std::nullopt;
-    return ids.split(u'\n').first();
+    return ids.first();
 }
 
 WindowGeometry geometryOf(const QString &id)
@@ -109,14 +117,11 @@ void click(QPoint at)
 // Whether a dialog of that title is on the screen.
 bool dialogShown(const QString &title)
 {
-    const QString ids = command(
-            "xdotool",
-            { "search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$" });
-    for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
-        if (command("xprop", { "-id", id, "_NET_WM_WINDOW_TYPE" })
-                    .contains("_NET_WM_WINDOW_TYPE_DIALOG"))
-            return true;
-    return false;
+    const QStringList ids = windowsTitled(title);
+    return std::any_of(ids.begin(), ids.end(), [](const QString &id) {
+        return command("xprop", { "-id", id, "_NET_WM_WINDOW_TYPE" })
+                .contains("_NET_WM_WINDOW_TYPE_DIALOG");
+    });
 }
 
 // The most memory a process has held so far, in KiB, as the kernel counts it.
