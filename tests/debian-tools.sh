@@ -112,13 +112,16 @@ can_make_chroots() {
     for tool in mmdebstrap sbuild autopkgtest; do
         command -v "$tool" > /dev/null || { why="$tool is missing"; return 1; }
     done
-    # Debian as this machine has it, from the archive as apt is set up.
+    # Debian as this machine has it, from the archive as apt is set up; apt
+    # there (sbuild's and autopkgtest's too) tries a download again where the
+    # network fails it once.
     local list sources=()
     for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
         [ -s "$list" ] && grep -qE '^(deb |URIs:.*debian)' "$list" && sources+=("$list")
     done
     tarball=$work/home/$release.tar
-    as_builder mmdebstrap --variant=buildd --mode=unshare --quiet "$release" "$tarball" "${sources[@]}" \
+    as_builder mmdebstrap --variant=buildd --mode=unshare --quiet \
+        --aptopt='Acquire::Retries "3"' "$release" "$tarball" "${sources[@]}" \
         > "$work/mmdebstrap.log" 2>&1 \
         || { why="mmdebstrap could not make a chroot: $(grep -E '^E:' "$work/mmdebstrap.log" | head -n1)"; return 1; }
 }
